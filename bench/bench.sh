@@ -1,0 +1,38 @@
+#!/bin/sh
+# Prints figures, judges nothing: the size of every built program, and the
+# start-up time of exitcode against a static C program that exits with 4.
+set -e
+build="${1:-build}"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "== size on disk (bytes)"
+for p in "$build"/bin/*; do
+    printf '%-14s %8d\n' "$(basename "$p")" "$(stat -c %s "$p")"
+done
+
+printf 'int main(void) { return 4; }\n' > "$work/exit4.c"
+gcc -m32 -static -O2 -o "$work/exit4" "$work/exit4.c"
+printf '%-14s %8d  (static C, for comparison)\n' "C exit(4)" "$(stat -c %s "$work/exit4")"
+
+echo "== start-up: runs of 300, wall time per run"
+/usr/bin/python3 - "$build/bin/exitcode" "$work/exit4" <<'PY'
+import subprocess, sys, time
+def per_run(path, n=300):
+    subprocess.run([path])
+    t = time.perf_counter()
+    for _ in range(n):
+        subprocess.run([path])
+    return (time.perf_counter() - t) / n
+ours, c = per_run(sys.argv[1]), per_run(sys.argv[2])
+print("exitcode       %8.1f us" % (ours * 1e6))
+print("C exit(4)      %8.1f us" % (c * 1e6))
+print("ratio          %8.2f" % (ours / c))
+PY
+
+echo "== system calls of exitcode after execve"
+PYTHONPATH="$(dirname "$0")/../tests/harness" TQ_BIN="$build/bin" /usr/bin/python3 - <<'PY'
+from tqterm import syscalls
+calls, status, _ = syscalls("exitcode")
+print("  ".join("%s(%s)" % c for c in calls), " -> status", status)
+PY

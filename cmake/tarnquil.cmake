@@ -1,0 +1,75 @@
+# Flags and helpers shared by the runtime, the programs and the tests.
+
+# No C library, no C++ runtime: freestanding C++ without exceptions, RTTI,
+# guards or unwind tables, each routine in its own section for the linker.
+add_library(tq_freestanding INTERFACE)
+target_compile_options(tq_freestanding INTERFACE
+  -Os -ffreestanding -fno-pie -fno-exceptions -fno-rtti -fno-stack-protector
+  -fno-threadsafe-statics -fno-use-cxa-atexit -fno-sized-deallocation
+  -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-ident
+  -fcf-protection=none -fno-tree-loop-distribute-patterns
+  -ffunction-sections -fdata-sections -Wall -Wextra)
+
+set(TQ_LINKER_SCRIPT ${CMAKE_SOURCE_DIR}/cmake/program.ld)
+set(TQ_LINK_FLAGS
+  -nostdlib -static -no-pie
+  -Wl,-T,${TQ_LINKER_SCRIPT} -Wl,--gc-sections -Wl,--build-id=none
+  -Wl,-z,noseparate-code -Wl,-z,norelro -Wl,-s)
+
+# Each program gets a signature "Tarnquil<serial>" and its name; the serial
+# is unique within the build.
+set_property(GLOBAL PROPERTY TQ_SERIAL 1001)
+
+function(tq_link_program target name outdir)
+  get_property(serial GLOBAL PROPERTY TQ_SERIAL)
+  math(EXPR next "${serial} + 1")
+  set_property(GLOBAL PROPERTY TQ_SERIAL ${next})
+  set(sig ${CMAKE_BINARY_DIR}/gen/${target}_signature.cpp)
+  file(CONFIGURE OUTPUT ${sig} CONTENT
+"// Generated: the program's signature and name, first in its App record.
+__attribute__((section(\".tqsig\"), used, aligned(1)))
+char tq_signature[] = \"Tarnquil${serial}\\0${name}\";
+")
+  target_sources(${target} PRIVATE ${sig})
+  target_link_libraries(${target} PRIVATE tarnquil tq_freestanding)
+  target_link_options(${target} PRIVATE ${TQ_LINK_FLAGS})
+  target_link_libraries(${target} PRIVATE gcc)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${name}
+    RUNTIME_OUTPUT_DIRECTORY ${outdir}
+    LINK_DEPENDS ${TQ_LINKER_SCRIPT})
+endfunction()
+
+# tq_program(name) builds programs/<name>/*.cpp into bin/<name>.
+function(tq_program name)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  add_executable(${name} ${srcs})
+  tq_link_program(${name} ${name} ${TQ_BIN})
+endfunction()
+
+# A freestanding program that only the tests run, kept out of bin/.
+function(tq_test_program name)
+  add_executable(${name} ${ARGN})
+  tq_link_program(${name} ${name} ${TQ_TESTBIN})
+endfunction()
+
+# A GoogleTest executable over the hosted build of the runtime.
+function(tq_unit_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE tarnquil_host GTest::gtest_main)
+  target_compile_options(${name} PRIVATE -fno-pie)
+  target_link_options(${name} PRIVATE -no-pie)
+  if(TQ_SANITIZE)
+    target_compile_options(${name} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all)
+    target_link_options(${name} PRIVATE -fsanitize=address,undefined)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 60)
+endfunction()
+
+# A Python end-to-end test: tq_e2e_test(name script.py).
+function(tq_e2e_test name script)
+  add_test(NAME ${name} COMMAND ${PYTHON3} ${script})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT 300
+    ENVIRONMENT "PYTHONPATH=${CMAKE_SOURCE_DIR}/tests/harness;TQ_BIN=${TQ_BIN};TQ_TESTBIN=${TQ_TESTBIN}")
+endfunction()

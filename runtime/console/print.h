@@ -1,0 +1,27 @@
+// The compiled PRINT statement: items written back to back (";"), COMMA
+// between items (","), and a line end unless the statement ends with ";"
+// (PRINTON).
+#pragma once
+#include "console.h"
+
+struct PrintComma {};
+inline constexpr PrintComma COMMA{};
+
+inline void printitem(Text t) { printtext(t.ptr, t.len); }
+inline void printitem(const Descriptor& d) { printtext(d.loc, d.len); }
+inline void printitem(PrintComma) { printtext(tab, 1); }
+template <size_t N>
+inline void printitem(const char (&literal)[N]) {
+    printtext(literal, (int32_t)N - 1);
+}
+
+template <class... Items>
+inline void PRINTON(const Items&... items) {
+    (printitem(items), ...);
+}
+
+template <class... Items>
+inline void PRINT(const Items&... items) {
+    (printitem(items), ...);
+    printcrlf();
+}

@@ -1,0 +1,37 @@
+// Start-up globals, the runtime's text constants and END.
+#pragma once
+#include <stdint.h>
+
+#include "descriptor.h"
+#include "syscall.h"
+
+extern int32_t argc;
+extern char** argv;
+extern char** envp;
+extern int32_t pid;
+extern int32_t hstdin;
+extern int32_t hstdout;
+extern int32_t hstderr;
+
+// Text constants of the App record. crlf is "\r\n" and two NULs; the
+// empty text is its third byte.
+extern char crlf[4];
+extern char comma[2];
+extern char space[2];
+extern char tab[2];
+extern char quote[2];
+inline const char* emptytext() { return crlf + 2; }
+
+// The temporary ring and the work strings.
+extern Descriptor* curtemp;
+extern Descriptor workstr[4];
+extern Descriptor tempring[8];
+
+extern char hexbuf[12];
+extern int32_t numscratch[2];
+extern char appico[16];
+
+void stdinit();
+
+// END n: ends the process at once, touching nothing.
+[[noreturn]] inline void END(int32_t n = 0) { sys_exit(n); }

@@ -1,0 +1,55 @@
+"""The program image: initialised data opens with the App record."""
+import os
+import re
+import struct
+import unittest
+
+from tqterm import BIN
+
+# Runtime block: current temporary, four work strings and the ring of
+# eight (28 bytes each) all zero, then the text constants.
+BLOCK_ZEROS = 4 + 4 * 28 + 8 * 28
+CONSTANTS = b"\r\n\0\0,\0 \0\t\0\"\0"
+
+
+def sections(path):
+    with open(path, "rb") as f:
+        elf = f.read()
+    assert elf[:5] == b"\x7fELF\x01", "not a 32-bit ELF"
+    shoff, = struct.unpack_from("<I", elf, 0x20)
+    shentsize, shnum, shstrndx = struct.unpack_from("<HHH", elf, 0x2E)
+    heads = [struct.unpack_from("<IIIIII", elf, shoff + i * shentsize) for i in range(shnum)]
+    names = heads[shstrndx][4]
+    out = {}
+    for name, _type, _flags, addr, off, size in heads:
+        n = elf[names + name:elf.index(b"\0", names + name)].decode()
+        out[n] = (addr, elf[off:off + size])
+    return out
+
+
+def programs():
+    return sorted(p for p in os.listdir(BIN) if not p.endswith(".o"))
+
+
+class LayoutTest(unittest.TestCase):
+    def test_data_opens_with_the_app_record(self):
+        serials = set()
+        for name in programs():
+            with self.subTest(program=name):
+                addr, data = sections(os.path.join(BIN, name))[".data"]
+                m = re.match(rb"Tarnquil(\d{3,4})\0" + re.escape(name.encode()) + rb"\0", data)
+                self.assertIsNotNone(m, data[:40])
+                serials.add(m.group(1))
+                block = (addr + m.end() + 3) // 4 * 4 - addr
+                self.assertEqual(data[m.end():block], b"\0" * (block - m.end()))
+                self.assertEqual(data[block:block + BLOCK_ZEROS], b"\0" * BLOCK_ZEROS)
+                consts = block + BLOCK_ZEROS
+                self.assertEqual(data[consts:consts + len(CONSTANTS)], CONSTANTS)
+                ico = data.find(b"AppIco\0", consts)
+                self.assertGreater(ico, consts)
+                self.assertEqual(data[ico:ico + 16], b"AppIco" + b"\0" * 10)
+        self.assertEqual(len(serials), len(programs()), "every program has its own serial")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
