@@ -68,6 +68,7 @@ endfunction()
 
 # A Python end-to-end test: tq_e2e_test(name script.py).
 function(tq_e2e_test name script)
+  get_filename_component(script ${script} ABSOLUTE)
   add_test(NAME ${name} COMMAND ${PYTHON3} ${script})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 300

@@ -1,4 +1,5 @@
-// The 28-byte string descriptor. Object modules address loc and len by
+// The 28-byte string descriptor and its routines: buffers, assignment,
+// appends, the temporary ring. Object modules address loc and len by
 // offset, so the layout is fixed.
 #pragma once
 #include <stddef.h>
@@ -22,3 +23,20 @@ struct Text {
     const char* ptr;
     int32_t len;
 };
+
+void bufinit(Descriptor* d, int32_t n);
+Text bufassign(const char* source, Descriptor* d, int32_t n);  // (loc, pos)
+Text bufappend(const char* source, Descriptor* d, int32_t n);  // (loc, pos)
+void bufgrow(Descriptor* d, int32_t n);
+void bufrealloc(Descriptor* d, int32_t size);
+void bufrelease(Descriptor* d);
+Text bufzlen(Descriptor* d);
+int32_t hLEN(const char* p);
+void tempstr();
+
+inline Text bufassign(Text t, Descriptor* d) { return bufassign(t.ptr, d, t.len); }
+inline Text bufappend(Text t, Descriptor* d) { return bufappend(t.ptr, d, t.len); }
+inline Text text(const Descriptor& d) { return {d.loc, d.len}; }
+
+// A string variable's declaration (defstr).
+inline void defstr(Descriptor* d) { bufinit(d, 59); }

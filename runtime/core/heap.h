@@ -1,0 +1,26 @@
+// The private heap: one anonymous mapping, a bitmap page, then 256-byte
+// granules handed out first-fit and zero-filled.
+#pragma once
+#include <stdint.h>
+
+#include "descriptor.h"
+
+struct Block {
+    char* addr;
+    int32_t size;  // whole granules, in bytes
+};
+
+// Heap state. heapblock is the old-mmap argument block; its first word is
+// the heap base once the mapping exists (0 = no heap yet).
+extern int32_t heapblock[6];
+extern char* heapdata;      // heap base + 4096: granule 0
+extern char* heapend;       // first address past the mapping
+extern char* lastblock;     // the most recent allocation
+extern int32_t lastsize;
+
+inline char* heapbase() { return (char*)(uintptr_t)heapblock[0]; }
+
+Block memalloc(int32_t bytes);
+void memfree(const Descriptor* d);
+void memfill(void* destination, int32_t count, int32_t value);
+void memcopy(const void* source, void* destination, int32_t count);

@@ -1,0 +1,25 @@
+// Numbers and their text, and the numeric helpers of compiled code.
+#pragma once
+#include <stdint.h>
+
+#include "descriptor.h"
+
+enum : int32_t { KIND_UINT = 0, KIND_INT = 1, KIND_FLOAT = 2 };
+
+Text hSTR$(int32_t value, int32_t kind);  // kinds 0 and 1
+Text hSTR$(long double value);            // kind 2
+void fmtint(int32_t value, char* destination);
+void fmtuint(uint32_t value, char* destination);
+int32_t fmtfloat(char* destination, long double value);  // 0 plain, 16 exponent
+Text HEX$(int32_t value);
+long double ftrunc(long double x);
+int32_t fcompare(long double left, long double right);
+long double AND(long double a, long double b);
+long double OR(long double a, long double b);
+long double XOR(long double a, long double b);
+long double NOT(long double a);
+
+// STR$ as compiled code uses it.
+inline Text STR$(int32_t v) { return hSTR$(v, KIND_INT); }
+inline Text STR$(long double v) { return hSTR$(v); }
+inline Text STR$(double v) { return hSTR$((long double)v); }

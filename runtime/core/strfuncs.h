@@ -1,0 +1,21 @@
+// String functions. Text results are temporaries (or the empty text).
+#pragma once
+#include <stdint.h>
+
+#include "descriptor.h"
+
+Text STRING$(const char* c, int32_t n);
+int32_t INSTR(const char* pattern, int32_t m, const char* text, int32_t len, int32_t start);
+int32_t TALLY(const char* pattern, int32_t m, const char* text, int32_t len);
+int32_t strcompare(const char* a, int32_t la, const char* b, int32_t lb);
+Text getfield(int32_t n, const char* delimiter, int32_t dl, const char* text, int32_t len);
+Text LEFT$(int32_t n, const char* text, int32_t len);
+Text RIGHT$(int32_t n, const char* text, int32_t len);
+Text LTRIM$(const char* text, int32_t len);
+Text RTRIM$(const char* text, int32_t len);
+Text UCASE$(const char* text, int32_t len);
+Text LCASE$(const char* text, int32_t len);
+Text strinsert(int32_t p, const char* ins, int32_t il, const char* text, int32_t tl);
+
+inline Text LEFT$(int32_t n, Text t) { return LEFT$(n, t.ptr, t.len); }
+inline Text RIGHT$(int32_t n, Text t) { return RIGHT$(n, t.ptr, t.len); }

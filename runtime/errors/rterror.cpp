@@ -1,0 +1,33 @@
+// rterror: the one way out for conditions the runtime cannot continue
+// from. The message goes where the cursor is, in the colours in force.
+#include "rterror.h"
+
+#include "console/console.h"
+#include "console/keyboard.h"
+#include "core/descriptor.h"
+
+const char errormessages[6][20] = {
+    "Library not found  ", "Function not found ", "Insufficient memory",
+    "Array index error  ", "Resource not found ", "Variant type error ",
+};
+
+static bool inrterror;
+
+void rterror(int32_t number, const char* detail) {
+    const char* row = errormessages[number];
+    if (inrterror) {
+        // The message itself could not be built (memory is exhausted and
+        // the temporary had no buffer yet): write the row as it stands.
+        printtext(row, 19);
+    } else {
+        inrterror = true;
+        tempstr();
+        bufinit(curtemp, 59);
+        bufappend(row, curtemp, 19);
+        if (detail) bufappend(detail, curtemp, hLEN(detail));
+        printtext(curtemp->loc, curtemp->len);
+    }
+    printcrlf();
+    termmode(MODE_NORMAL);
+    sys_exit(number + 1);
+}
