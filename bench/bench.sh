@@ -36,3 +36,27 @@ from tqterm import syscalls
 calls, status, _ = syscalls("exitcode")
 print("  ".join("%s(%s)" % c for c in calls), " -> status", status)
 PY
+
+echo "== string building: bufappend against std::string::append"
+"$build/benchbin/append_bench"
+
+echo "== STR\$ of doubles against snprintf(\"%.15g\"): instructions per conversion"
+# Counted, not timed: each program runs with 0 and with N conversions of the
+# same fixed inputs, and the difference is divided by N. Where i386 programs
+# run through qemu (binfmt entry tq-i386), qemu logs one Trace line per guest
+# instruction; where the kernel runs them itself, callgrind counts.
+instructions() {
+    if [ -e /proc/sys/fs/binfmt_misc/tq-i386 ]; then
+        qemu-i386 -singlestep -d exec,nochain -D /dev/stdout "$@" | LC_ALL=C grep -c '^Trace'
+    else
+        valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$@" >/dev/null 2>&1
+        sed -n 's/^summary: *//p' "$work/callgrind.out"
+    fi
+}
+n=1000
+for p in str_bench str_bench_glibc; do
+    base=$(instructions "$build/benchbin/$p" 0)
+    full=$(instructions "$build/benchbin/$p" $n)
+    echo "$(( (full - base) / n ))"
+done | awk '{ v[NR] = $1 }
+    END { printf "STR$           %8d\nsnprintf       %8d\nratio          %8.2f\n", v[1], v[2], v[1] / v[2] }'

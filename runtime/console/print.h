@@ -3,6 +3,7 @@
 // (PRINTON).
 #pragma once
 #include "console.h"
+#include "core/numbers.h"
 
 struct PrintComma {};
 inline constexpr PrintComma COMMA{};
@@ -10,6 +11,11 @@ inline constexpr PrintComma COMMA{};
 inline void printitem(Text t) { printtext(t.ptr, t.len); }
 inline void printitem(const Descriptor& d) { printtext(d.loc, d.len); }
 inline void printitem(PrintComma) { printtext(tab, 1); }
+// A number prints as its STR$ text, with no space before or after it.
+inline void printitem(int32_t v) { printtext(hSTR$(v, KIND_INT)); }
+inline void printitem(uint32_t v) { printtext(hSTR$((int32_t)v, KIND_UINT)); }
+inline void printitem(long double v) { printtext(hSTR$(v)); }
+inline void printitem(double v) { printtext(hSTR$((long double)v)); }
 template <size_t N>
 inline void printitem(const char (&literal)[N]) {
     printtext(literal, (int32_t)N - 1);
