@@ -6,7 +6,11 @@
 
 namespace {
 
-const uint32_t firsthint = 0x20000000;
+// Sanitizer builds of the tests move it: their shadow memory sits there.
+#ifndef TQ_HEAP_HINT
+#define TQ_HEAP_HINT 0x20000000
+#endif
+const uint32_t firsthint = TQ_HEAP_HINT;
 const uint32_t hintstep = 0x2000000;
 const uint32_t hintlimit = 0x80000000;
 
