@@ -1,6 +1,6 @@
 # Thin front over CMake and CTest; see the README.
 BUILD ?= build
-DEMO ?= exitcode
+DEMO ?= colorstmt
 
 .PHONY: setup build test bench clean
 

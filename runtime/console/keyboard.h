@@ -19,3 +19,32 @@ extern Termios rawrecord;
 extern int32_t currentmode;    // 7 at start
 
 void termmode(int32_t mode);
+
+// PAUSE: "Press a key to continue...", then one key, unechoed. The polling
+// form throws away keys typed before the prompt and waits for a new one,
+// sleeping 0.15 s between reads (at end of input it goes on polling);
+// PAUSEKEY is the form that reads the key with readkeys(1).
+void PAUSE();
+void PAUSEKEY();
+
+// SLEEP: whole seconds toward zero, the rest rounded to nanoseconds, one
+// nanosleep. A signal ends it early; a negative time returns at once.
+extern int32_t sleeprequest[2];  // seconds, nanoseconds of the last SLEEP
+void SLEEP(long double seconds);
+
+// readline: one edited line of at most 127 bytes into d, its line feed
+// removed; the empty text at end of input.
+void readline(Descriptor* d);
+
+// readkeys: n keys in raw mode, in a temporary; positions a failed read
+// left unfilled are zero bytes.
+Text readkeys(int32_t n);
+
+// CSRLIN and POS: the cursor's row and column as the terminal reports
+// them, at most two digits each; 1 when no report arrives.
+extern char reportbuf[10];
+int32_t CSRLIN();
+int32_t POS();
+
+// INPUT prompt, var: the text before the first comma of a typed line.
+void INPUT(Text prompt, Descriptor* var);

@@ -25,6 +25,9 @@ inline const char* emptytext() { return crlf + 2; }
 // The temporary ring and the work strings.
 extern Descriptor* curtemp;
 extern Descriptor workstr[4];
+// What the work strings are for: keyboard line input (and the other line
+// reads), and compiled concatenations.
+enum : int32_t { WORK_LINE = 0, WORK_CONCAT = 1 };
 extern Descriptor tempring[8];
 
 extern char hexbuf[12];

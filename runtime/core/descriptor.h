@@ -38,5 +38,8 @@ inline Text bufassign(Text t, Descriptor* d) { return bufassign(t.ptr, d, t.len)
 inline Text bufappend(Text t, Descriptor* d) { return bufappend(t.ptr, d, t.len); }
 inline Text text(const Descriptor& d) { return {d.loc, d.len}; }
 
+// A concatenation is built in its work string, one bufappend per piece.
+Descriptor* concatbegin();
+
 // A string variable's declaration (defstr).
 inline void defstr(Descriptor* d) { bufinit(d, 59); }

@@ -104,3 +104,10 @@ inline int32_t sys_mremap(void* addr, uint32_t oldlen, uint32_t newlen, int32_t 
 inline int32_t sys_nanosleep(const int32_t* req, int32_t* rem) {
     return syscall2(SYS_nanosleep, (int32_t)(uintptr_t)req, (int32_t)(uintptr_t)rem);
 }
+// _newselect: fd sets of 32-bit words; Linux counts the timeout (seconds,
+// microseconds) down to the time not waited.
+inline int32_t sys_newselect(int32_t n, uint32_t* readfds, uint32_t* writefds, uint32_t* exceptfds,
+                             int32_t* timeout) {
+    return syscall5(SYS_newselect, n, (int32_t)(uintptr_t)readfds, (int32_t)(uintptr_t)writefds,
+                    (int32_t)(uintptr_t)exceptfds, (int32_t)(uintptr_t)timeout);
+}

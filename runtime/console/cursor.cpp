@@ -1,0 +1,59 @@
+// CSRLIN and POS: the cursor's row and column, as the terminal reports them.
+#include "console.h"
+#include "keyboard.h"
+
+char reportbuf[10];
+
+// The wait for the report is bounded: a second in all (select counts its
+// timeout down), and a hundred reads that bring nothing, so that neither a
+// terminal that never answers nor an input that is not a terminal (at its
+// end, or a pipe that stays empty) keeps the program here.
+enum : int32_t { REPORTWAIT = 1, EMPTYREADS = 100 };
+
+// Asks for the report ESC [ row ; column R. Its length, or 0 when none
+// arrived or ten bytes came without the final "R".
+static int32_t cursorreport() {
+    termmode(MODE_RAW);
+    sys_write(hstdout, consoleconsts.cursorreq, 4);
+    int32_t wait[2] = {REPORTWAIT, 0};
+    int32_t got = 0;
+    for (int32_t empty = 0; got < (int32_t)sizeof reportbuf && empty < EMPTYREADS;) {
+        uint32_t ready[32] = {};  // one bit for each descriptor below 1024
+        ready[(hstdin >> 5) & 31] = 1u << (hstdin & 31);
+        const int32_t r = sys_newselect(hstdin + 1, ready, nullptr, nullptr, wait);
+        if (r == 0) break;
+        const int32_t n = r > 0 ? sys_read(hstdin, reportbuf + got, (int32_t)sizeof reportbuf - got) : r;
+        if (n <= 0) {
+            ++empty;
+        } else {
+            got += n;
+            if (reportbuf[got - 1] == 'R') break;
+        }
+    }
+    termmode(MODE_NORMAL);
+    return got > 0 && reportbuf[got - 1] == 'R' ? got : 0;
+}
+
+static bool isdecimal(char c) { return c >= '0' && c <= '9'; }
+
+// Both read at most two digits: a value of 100 or more gives its first two.
+// A complete report ends in "R", so the byte after a digit is in it.
+int32_t CSRLIN() {
+    const int32_t got = cursorreport();
+    int32_t i = 1;
+    while (i < got && !isdecimal(reportbuf[i])) ++i;
+    if (i >= got) return 1;
+    const int32_t d1 = reportbuf[i] - '0';
+    if (reportbuf[i + 1] == ';') return d1;
+    return 10 * d1 + (reportbuf[i + 1] - '0');
+}
+
+int32_t POS() {
+    const int32_t got = cursorreport();
+    int32_t i = 1;
+    while (i < got && reportbuf[i] != ';') ++i;
+    if (i + 2 >= got) return 1;  // no ";" followed by a digit and a byte
+    const int32_t d1 = reportbuf[i + 1] - '0';
+    if (reportbuf[i + 2] == 'R') return d1;
+    return 10 * d1 + (reportbuf[i + 2] - '0');
+}

@@ -1,0 +1,138 @@
+// Keyboard routines over pipes in place of the terminal: cursor reports as
+// they arrive, reports that never complete, readkeys and readline on input
+// that is not a terminal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "console/keyboard.h"
+#include "core/app.h"
+
+namespace {
+
+// Points hstdin and hstdout at pipes for the life of the test. The terminal
+// ioctls of termmode fail on them and change nothing.
+class Keyboard : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(pipe(in_), 0);
+        ASSERT_EQ(pipe2(out_, O_NONBLOCK), 0);
+        savedin_ = hstdin, savedout_ = hstdout;
+        hstdin = in_[0], hstdout = out_[1];
+    }
+    void TearDown() override {
+        hstdin = savedin_, hstdout = savedout_;
+        for (int fd : {in_[0], in_[1], out_[0], out_[1]})
+            if (fd >= 0) close(fd);
+    }
+    void type(const std::string& keys) {
+        ASSERT_EQ(write(in_[1], keys.data(), keys.size()), (ssize_t)keys.size());
+    }
+    void endinput() {
+        close(in_[1]);
+        in_[1] = -1;
+    }
+    std::string shown() {
+        char buf[256];
+        ssize_t n = read(out_[0], buf, sizeof buf);
+        return n > 0 ? std::string(buf, (size_t)n) : std::string();
+    }
+    // What is still waiting to be read, once the input has ended.
+    std::string unread() {
+        endinput();
+        char buf[256];
+        ssize_t n = read(in_[0], buf, sizeof buf);
+        return n > 0 ? std::string(buf, (size_t)n) : std::string();
+    }
+
+    int in_[2], out_[2];
+    int32_t savedin_, savedout_;
+};
+
+TEST_F(Keyboard, CursorReports) {
+    struct Case {
+        const char* reply;
+        int32_t row, column;
+    } cases[] = {
+        {"\033[7;12R", 7, 12},
+        {"\033[24;1R", 24, 1},
+        {"\033[24;132R", 24, 13},  // two digits at most
+        {"\033[100;5R", 10, 5},
+        {"x\033[3;4R", 3, 4},  // a key typed during the query
+        {"\033[5;R", 5, 1},    // no column
+        {"\033[R", 1, 1},
+    };
+    for (const Case& c : cases) {
+        type(c.reply);
+        EXPECT_EQ(CSRLIN(), c.row) << c.reply + 1;
+        type(c.reply);
+        EXPECT_EQ(POS(), c.column) << c.reply + 1;
+        EXPECT_EQ(shown(), "\033[6n\033[6n");
+    }
+    EXPECT_EQ(currentmode, MODE_NORMAL);
+}
+
+TEST_F(Keyboard, TenBytesWithoutRAreAllThatIsRead) {
+    type("\033[12345678" "9R");
+    EXPECT_EQ(CSRLIN(), 1);
+    EXPECT_EQ(std::string(reportbuf, 10), "\033[12345678");
+    EXPECT_EQ(unread(), "9R");
+}
+
+TEST_F(Keyboard, NoReportAtEndOfInputOrFromAnEmptyPipe) {
+    EXPECT_EQ(POS(), 1);  // the pipe stays open and empty: the wait runs out
+    type("\033[9");
+    endinput();
+    EXPECT_EQ(CSRLIN(), 1);
+    EXPECT_EQ(POS(), 1);
+}
+
+TEST_F(Keyboard, ReadkeysLengthsAndUnfilledPositions) {
+    type("xyz");
+    Text t = readkeys(3);
+    EXPECT_EQ(std::string(t.ptr, 4), std::string("xyz", 4));
+    for (int32_t n : {0, -3}) {
+        t = readkeys(n);
+        EXPECT_EQ(t.len, 0) << n;
+        EXPECT_EQ(t.ptr[0], 0) << n;
+    }
+    // Every ring slot holds an old text; a failed read leaves zeros.
+    for (int i = 0; i < 8; ++i) {
+        tempstr();
+        bufassign("ZZZZZZZZZZ", curtemp, 10);
+    }
+    hstdin = -1;
+    t = readkeys(6);
+    EXPECT_EQ(std::string(t.ptr, 7), std::string(7, '\0'));
+    EXPECT_EQ(curtemp->len, 6);
+}
+
+TEST_F(Keyboard, ReadlineFromAPipe) {
+    struct Case {
+        const char* input;
+        const char* line;
+    } cases[] = {
+        {"abc\n", "abc"},
+        {"\n", ""},
+        {"one\ntwo\n", "one\ntwo"},  // all that one read brings, less a byte
+    };
+    Descriptor d{};
+    for (const Case& c : cases) {
+        type(c.input);
+        readline(&d);
+        EXPECT_EQ(std::string(d.loc, d.len + 1), std::string(c.line, strlen(c.line) + 1));
+        EXPECT_EQ(d.pos, d.len);
+    }
+    type(std::string(200, 'a'));
+    readline(&d);
+    EXPECT_EQ(std::string(d.loc, d.len), std::string(127, 'a'));
+    EXPECT_EQ(unread(), std::string(72, 'a'));  // one read of 128 bytes
+    readline(&d);
+    EXPECT_EQ(d.len, 0);
+    EXPECT_EQ(d.loc[0], 0);
+}
+
+}  // namespace

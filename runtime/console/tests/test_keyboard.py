@@ -1,0 +1,162 @@
+"""Keyboard input in a pseudo-terminal: PAUSE, readline, INPUT, readkeys,
+the cursor queries and SLEEP, through the test program kbprobe."""
+import os
+import subprocess
+import termios
+import time
+import unittest
+
+from tqterm import TIMEOUT, Session, assert_bytes, program, syscalls
+
+PROMPT = b"Press a key to continue..."
+REQUEST = b"\x1b[6n"
+
+
+def until(condition, what, timeout=TIMEOUT):
+    end = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() > end:
+            raise AssertionError("timed out waiting until " + what)
+        time.sleep(0.01)
+
+
+def raw_mode(s):
+    """Waits until the program has switched the terminal to raw mode and
+    discarded the input that came before."""
+    until(lambda: not s.tcgetattr()[3] & termios.ICANON, "raw mode")
+    time.sleep(0.05)
+
+
+def reading_line(s):
+    """Waits until the program sleeps in a read of the terminal, so that keys
+    sent now are not discarded by its switch to normal mode."""
+    def blocked():
+        with open("/proc/%d/wchan" % s.proc.pid) as f:
+            return f.read() == "wait_woken"
+    until(blocked, "the program reads a line")
+
+
+class PauseTest(unittest.TestCase):
+    def test_keys_typed_ahead_do_not_end_it(self):
+        with Session("kbprobe", "pause") as s:
+            s.expect(b"ready\r\n")
+            raw_mode(s)
+            s.send(b"xy")  # the prompt comes 0.15 s later at the earliest
+            s.expect(PROMPT)
+            s.pump(0.5)
+            self.assertIsNone(s.proc.poll(), "ended by a key typed before the prompt")
+            s.send(b"k")
+            self.assertEqual(s.wait(), 0)
+        assert_bytes(s.output, b"ready\r\n" + PROMPT + b"\r\ndone\r\n")
+        self.assertEqual(s.termios_after, s.termios_before)
+
+    def test_key_read_form(self):
+        with Session("kbprobe", "pausekey") as s:
+            s.expect(b"ready\r\n" + PROMPT)
+            raw_mode(s)
+            s.send(b"k")
+            self.assertEqual(s.wait(), 0)
+        assert_bytes(s.output, b"ready\r\n" + PROMPT + b"\r\ndone\r\n")
+        self.assertEqual(s.termios_after, s.termios_before)
+
+
+class ReadlineTest(unittest.TestCase):
+    def test_lines_empty_line_long_line_and_end_of_input(self):
+        long = b"0123456789" * 20
+        # (keys typed, what the terminal echoes, text read)
+        cases = [
+            (b"abc\r", b"abc\n", b"abc"),
+            (b"\r", b"\n", b""),
+            (long + b"\r", long + b"\n", long[:127]),  # the rest is discarded
+            (b"\x04", b"", b""),  # Ctrl-D: end of input
+        ]
+        expected = b""
+        with Session("kbprobe", "readline") as s:
+            for keys, echo, line in cases:
+                s.expect(b"?")
+                reading_line(s)
+                s.send(keys)
+                expected += b"?%s<%s>%d\r\n" % (echo, line, len(line))
+            self.assertEqual(s.wait(), 0)
+        assert_bytes(s.output, expected)
+        self.assertEqual(s.termios_after, s.termios_before)
+
+    def test_input_assigns_the_text_before_the_first_comma(self):
+        for typed, value in [(b"a,b", b"a"), (b"no comma", b"no comma")]:
+            with Session("kbprobe", "input") as s:
+                s.expect(b"name? ")
+                reading_line(s)
+                s.send(typed + b"\r")
+                self.assertEqual(s.wait(), 0)
+            assert_bytes(s.output, b"name? " + typed + b"\n<" + value + b">\r\n")
+
+
+class ReadkeysTest(unittest.TestCase):
+    def test_returns_after_the_third_key_unechoed(self):
+        with Session("kbprobe", "readkeys") as s:
+            s.expect(b"ready\r\n")
+            raw_mode(s)
+            for key in (b"a", b"b"):
+                s.send(key)
+                s.pump(0.3)
+                self.assertIsNone(s.proc.poll(), "returned before the third key")
+            s.send(b"c")
+            self.assertEqual(s.wait(), 0)
+        assert_bytes(s.output, b"ready\r\n<abc>\r\n")
+        self.assertEqual(s.termios_after, s.termios_before)
+
+
+class CursorTest(unittest.TestCase):
+    CASES = [
+        # (reply to CSRLIN, reply to POS, each in pieces; what kbprobe shows)
+        ([b"\x1b[7;12R"], [b"\x1b[7;12R"], b"row 7 col 12"),
+        ([b"\x1b[24;1R"], [b"\x1b[24;1R"], b"row 24 col 1"),
+        ([b"\x1b[2", b"4;1R"], [b"\x1b[24;", b"1R"], b"row 24 col 1"),
+        ([b"\x1b[24;132R"], [b"\x1b[24;132R"], b"row 24 col 13"),
+    ]
+
+    def test_reports(self):
+        for csrlin, pos, shown in self.CASES:
+            with Session("kbprobe", "cursor", answer=False) as s:
+                for pieces in (csrlin, pos):
+                    s.expect(REQUEST)
+                    for piece in pieces:
+                        s.send(piece)
+                        time.sleep(0.1)
+                self.assertEqual(s.wait(), 0)
+            assert_bytes(s.output, REQUEST * 2 + shown + b"\r\n")
+            self.assertEqual(s.termios_after, s.termios_before, shown)
+
+    def test_no_report_gives_1_within_seconds(self):
+        with Session("kbprobe", "cursor", answer=False) as s:
+            self.assertEqual(s.wait(timeout=6), 0)
+        assert_bytes(s.output, REQUEST * 2 + b"row 1 col 1\r\n")
+        self.assertEqual(s.termios_after, s.termios_before)
+
+    def test_input_not_a_terminal(self):
+        r, w = os.pipe()  # a pipe that stays open and empty
+        try:
+            with open(os.devnull, "rb") as null:
+                for stdin in (r, null):
+                    p = subprocess.run([program("kbprobe"), "cursor"], stdin=stdin,
+                                       stdout=subprocess.PIPE, timeout=6)
+                    self.assertEqual(p.returncode, 0)
+                    assert_bytes(p.stdout, REQUEST * 2 + b"row 1 col 1\r\n")
+        finally:
+            os.close(r)
+            os.close(w)
+
+
+class SleepTest(unittest.TestCase):
+    def test_request_record_and_one_nanosleep_each(self):
+        calls, status, out = syscalls("kbprobe", "sleep")
+        self.assertEqual(status, 0)
+        # seconds toward zero, nanoseconds rounded to nearest, for
+        # 2.75, 0.5, 1, -1, -2.5 and 0.0000000006
+        assert_bytes(out, b"2 750000000\r\n0 500000000\r\n1 0\r\n-1 0\r\n"
+                          b"-2 -500000000\r\n0 1\r\n")
+        self.assertEqual([name for name, _ in calls if "sleep" in name], ["nanosleep"] * 6)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,10 @@
+// arraycheck: the bounds check of an element address.
+#include "arrays.h"
+#include "errors/rterror.h"
+
+char* arraycheck(ArrayRecord* a, char* address) {
+    int32_t offset = (int32_t)((uint32_t)(uintptr_t)address - (uint32_t)(uintptr_t)a->loc);
+    if (offset < 0 || offset >= a->len) rterror(ERR_INDEX);
+    a->pos = offset + a->S[0];
+    return address;
+}

@@ -1,0 +1,69 @@
+// The 84-byte array record and its routines (dimensioning, element
+// address, bounds check), and the 12-byte variant record.
+#pragma once
+#include <stddef.h>
+#include <stdint.h>
+
+#include "descriptor.h"
+
+// The first 28 bytes are also a Descriptor, so that the buffer routines
+// take &a->buffer. The two views share only loc, pos, len, cap and base;
+// Descriptor's fd and mode lie over dims, lbflag and L[0], which the
+// buffer routines never touch.
+struct ArrayRecord {
+    union {
+        Descriptor buffer;
+        struct {
+            char* loc;        // the elements
+            int32_t pos;      // offset just past the element last checked
+            int32_t len;      // bytes of the array
+            int32_t cap;
+            char* base;
+            uint16_t dims;    // number of dimensions minus 1 (0 ... 4)
+            uint16_t lbflag;  // 0: every lower bound is 0, L is not read
+            int32_t L[5];     // lower bounds
+            int32_t U[5];     // upper bounds
+            int32_t S[5];     // strides; S[0] is the element size
+        };
+    };
+};
+
+static_assert(sizeof(ArrayRecord) == 84, "array record is 84 bytes");
+static_assert(offsetof(ArrayRecord, loc) == offsetof(Descriptor, loc), "shared buffer field");
+static_assert(offsetof(ArrayRecord, pos) == offsetof(Descriptor, pos), "shared buffer field");
+static_assert(offsetof(ArrayRecord, len) == offsetof(Descriptor, len), "shared buffer field");
+static_assert(offsetof(ArrayRecord, cap) == offsetof(Descriptor, cap), "shared buffer field");
+static_assert(offsetof(ArrayRecord, base) == offsetof(Descriptor, base), "shared buffer field");
+static_assert(offsetof(ArrayRecord, dims) == 20 && offsetof(ArrayRecord, lbflag) == 22, "flags");
+static_assert(offsetof(ArrayRecord, L) == 24 && offsetof(ArrayRecord, U) == 44 &&
+                  offsetof(ArrayRecord, S) == 64,
+              "bound and stride tables");
+
+// mode 0: a fresh buffer; otherwise the contents are kept.
+void arraydim(ArrayRecord* a, int32_t mode);
+// One index per dimension, dimension 0 first. No check here.
+char* arrayaddr(const ArrayRecord* a, const int32_t* indexes);
+// Returns address unchanged; run-time error 3 when it lies outside.
+char* arraycheck(ArrayRecord* a, char* address);
+
+// Bytes 0-9: an 80-bit x87 value (tag 0), or a text's pointer and length
+// in bytes 0-7 (any other tag). The tag is at bytes 10-11.
+struct Variant {
+    const char* ptr;
+    int32_t len;
+    uint16_t exponent;  // sign and exponent of a number
+    uint16_t tag;
+};
+
+static_assert(sizeof(Variant) == 12 && offsetof(Variant, tag) == 10, "variant is 12 bytes");
+
+struct VarValue {
+    bool isnumber;
+    long double number;  // when isnumber
+    Text text;           // otherwise
+};
+
+VarValue varget(const Variant* v);
+void varset(Variant* v, long double number);
+// The text is not copied: the variant refers to it where it lies.
+void varset(Variant* v, Text text, uint16_t tag = 1);

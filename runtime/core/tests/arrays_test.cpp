@@ -1,0 +1,230 @@
+// Arrays (dimensioning, element address, bounds check) and variants.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "core/arrays.h"
+
+namespace {
+
+struct Bounds {
+    int32_t lower, upper;
+};
+
+// What compiled code stores before arraydim: bounds, element size,
+// dimension count minus 1 and the lower-bound flag.
+ArrayRecord declare(int32_t size, std::vector<Bounds> dims, bool lowerbounds, int32_t mode = 0) {
+    ArrayRecord a{};
+    for (size_t k = 0; k < dims.size(); ++k) {
+        a.L[k] = dims[k].lower;
+        a.U[k] = dims[k].upper;
+    }
+    a.S[0] = size;
+    a.dims = (uint16_t)(dims.size() - 1);
+    a.lbflag = lowerbounds;
+    arraydim(&a, mode);
+    return a;
+}
+
+void redim(ArrayRecord& a, int32_t upper, int32_t mode) {
+    a.U[0] = upper;
+    arraydim(&a, mode);
+}
+
+int32_t* element(ArrayRecord& a, int32_t i) {
+    return (int32_t*)arraycheck(&a, arrayaddr(&a, &i));
+}
+
+struct Shape {
+    const char* name;
+    int32_t size;
+    std::vector<Bounds> dims;
+    bool lowerbounds;
+    std::vector<int32_t> strides;
+    int32_t len;
+};
+
+const Shape shapes[] = {
+    {"0..9 x4", 4, {{0, 9}}, false, {4}, 40},
+    {"0..2,0..3 x8", 8, {{0, 2}, {0, 3}}, false, {8, 24}, 96},
+    {"5..10 x4", 4, {{5, 10}}, true, {4}, 24},
+    {"1..2,-1..1,0..3 x2", 2, {{1, 2}, {-1, 1}, {0, 3}}, true, {2, 4, 12}, 48},
+    {"five dims x1", 1, {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 2}}, false, {1, 2, 4, 8, 16}, 48},
+};
+
+TEST(Arrays, DimensionSetsStridesAndLength) {
+    for (const Shape& s : shapes) {
+        ArrayRecord a = declare(s.size, s.dims, s.lowerbounds);
+        for (size_t k = 0; k < s.strides.size(); ++k)
+            EXPECT_EQ(a.S[k], s.strides[k]) << s.name << " S[" << k << "]";
+        EXPECT_EQ(a.len, s.len) << s.name;
+        EXPECT_EQ(a.pos, 0) << s.name;
+        ASSERT_NE(a.loc, nullptr) << s.name;
+        EXPECT_EQ(a.loc, a.base) << s.name;
+        EXPECT_GT(a.cap, a.len) << s.name;
+        // The buffer routines must leave the dimension fields alone.
+        EXPECT_EQ(a.dims, s.dims.size() - 1) << s.name;
+        EXPECT_EQ(a.lbflag, s.lowerbounds) << s.name;
+        EXPECT_EQ(a.L[0], s.dims[0].lower) << s.name;
+    }
+}
+
+struct Access {
+    int shape;
+    std::vector<int32_t> indexes;
+    int32_t offset;  // -1: run-time error 3
+};
+
+const Access accesses[] = {
+    {0, {0}, 0},
+    {0, {9}, 36},
+    {0, {10}, -1},
+    {0, {-1}, -1},
+    {1, {1, 2}, 56},
+    {1, {2, 3}, 88},
+    {1, {0, 4}, -1},
+    {1, {5, 1}, 64},  // first index past its bound, offset still inside: not reported
+    {2, {5}, 0},
+    {2, {10}, 20},
+    {2, {4}, -1},
+    {2, {11}, -1},
+    {3, {2, 1, 3}, 46},
+    {3, {1, -1, 0}, 0},
+    {3, {1, -2, 0}, -1},
+    {4, {1, 1, 1, 1, 2}, 47},
+    {0, {INT32_MAX}, -1},  // 4 x index wraps to offset -4
+};
+
+std::string describe(const Access& c) {
+    std::string s = shapes[c.shape].name;
+    s += " (";
+    for (int32_t i : c.indexes) s += std::to_string(i) + ",";
+    return s + ")";
+}
+
+TEST(Arrays, ElementOffsets) {
+    for (const Access& c : accesses) {
+        if (c.offset < 0) continue;
+        const Shape& s = shapes[c.shape];
+        ArrayRecord a = declare(s.size, s.dims, s.lowerbounds);
+        char* p = arrayaddr(&a, c.indexes.data());
+        EXPECT_EQ(p - a.loc, c.offset) << describe(c);
+        EXPECT_EQ(arraycheck(&a, p), p) << describe(c);
+        EXPECT_EQ(a.pos, c.offset + s.size) << describe(c);
+    }
+}
+
+TEST(ArraysDeathTest, IndexOutsideEndsWithStatus4) {
+    for (const Access& c : accesses) {
+        if (c.offset >= 0) continue;
+        const Shape& s = shapes[c.shape];
+        EXPECT_EXIT(
+            {
+                ArrayRecord a = declare(s.size, s.dims, s.lowerbounds);
+                arraycheck(&a, arrayaddr(&a, c.indexes.data()));
+            },
+            testing::ExitedWithCode(4), "")
+            << describe(c);
+    }
+}
+
+TEST(ArraysDeathTest, UndimensionedArrayHasNoElements) {
+    ArrayRecord a{};
+    a.S[0] = 4;
+    int32_t i = 0;
+    EXPECT_EXIT(arraycheck(&a, arrayaddr(&a, &i)), testing::ExitedWithCode(4), "");
+}
+
+TEST(ArraysDeathTest, SizePast32BitsIsInsufficientMemory) {
+    EXPECT_EXIT(declare(4, {{0, 99999}, {0, 99999}}, false), testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(declare(4, {{0, 0x3FFFFFFF}}, false), testing::ExitedWithCode(3), "");
+}
+
+TEST(Arrays, PosAfterCheckingElement3) {
+    ArrayRecord a = declare(4, {{0, 9}}, false);
+    element(a, 3);
+    EXPECT_EQ(a.pos, 16);
+}
+
+TEST(Arrays, RedimKeepingContents) {
+    for (int32_t mode : {1, 2}) {
+        ArrayRecord a = declare(4, {{0, 9}}, false);
+        for (int32_t i = 0; i <= 9; ++i) *element(a, i) = 100 + i;
+
+        redim(a, 19, mode);
+        EXPECT_EQ(a.len, 80);
+        for (int32_t i = 0; i <= 19; ++i)
+            EXPECT_EQ(*element(a, i), i <= 9 ? 100 + i : 0) << "mode " << mode << " element " << i;
+
+        char* loc = a.loc;
+        int32_t cap = a.cap;
+        redim(a, 4, mode);
+        EXPECT_EQ(a.len, 20);
+        EXPECT_EQ(a.loc, loc);
+        EXPECT_EQ(a.cap, cap);
+        for (int32_t i = 0; i <= 4; ++i) EXPECT_EQ(*element(a, i), 100 + i);
+
+        // Past a granule: the elements move with the buffer.
+        redim(a, 199, mode);
+        EXPECT_EQ(a.len, 800);
+        EXPECT_GE(a.cap, 800);
+        for (int32_t i = 0; i <= 4; ++i) EXPECT_EQ(*element(a, i), 100 + i);
+        for (int32_t i = 20; i <= 199; ++i) ASSERT_EQ(*element(a, i), 0) << "element " << i;
+
+        // Shrunk inside a large buffer, then grown to less than that
+        // buffer: the new block is smaller than the old one.
+        *element(a, 199) = 7;
+        redim(a, 4, mode);
+        redim(a, 9, mode);
+        EXPECT_EQ(a.len, 40);
+        EXPECT_EQ(a.cap, 256);
+        for (int32_t i = 0; i <= 4; ++i) EXPECT_EQ(*element(a, i), 100 + i);
+    }
+}
+
+TEST(Arrays, RedimKeepingContentsOfAFreshRecord) {
+    ArrayRecord a{};
+    a.U[0] = 9;
+    a.S[0] = 4;
+    arraydim(&a, 1);
+    EXPECT_EQ(a.len, 40);
+    ASSERT_NE(a.loc, nullptr);
+    for (int32_t i = 0; i <= 9; ++i) EXPECT_EQ(*element(a, i), 0);
+}
+
+TEST(Variants, NumbersKeepAll80Bits) {
+    const long double numbers[] = {0.0L, -2.5L, 1.0L + 0x1p-63L, 1e4000L, -1e-4000L};
+    for (long double x : numbers) {
+        Variant v;
+        memset(&v, 0xA5, sizeof v);
+        varset(&v, x);
+        EXPECT_EQ(v.tag, 0);
+        EXPECT_EQ(memcmp(&v, &x, 10), 0) << (double)x;
+        VarValue r = varget(&v);
+        EXPECT_TRUE(r.isnumber);
+        EXPECT_EQ(memcmp(&r.number, &x, 10), 0) << (double)x;
+    }
+}
+
+TEST(Variants, TextFollowsItsVariable) {
+    Descriptor s{};
+    bufassign("hello", &s, 5);
+    for (uint16_t tag : {1, 8}) {
+        Variant v{};
+        varset(&v, text(s), tag);
+        EXPECT_EQ(v.tag, tag);
+        EXPECT_EQ((const void*)v.ptr, s.loc);
+        EXPECT_EQ(v.len, 5);
+
+        char* loc = s.loc;
+        bufassign(tag == 1 ? "jelly" : "hello", &s, 5);
+        ASSERT_EQ(s.loc, loc);
+        VarValue r = varget(&v);
+        EXPECT_FALSE(r.isnumber);
+        EXPECT_EQ(std::string(r.text.ptr, r.text.len), tag == 1 ? "jelly" : "hello");
+    }
+}
+
+}  // namespace
