@@ -1,37 +1,10 @@
 // Console output: the bytes of each operation, captured from a pipe.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <string>
 
 #include "console/print.h"
+#include "support/capture.h"
 
 namespace {
-
-// Points hstdout at a pipe for the life of the object.
-class Capture {
-public:
-    Capture() {
-        EXPECT_EQ(pipe2(fds_, O_NONBLOCK), 0);
-        saved_ = hstdout;
-        hstdout = fds_[1];
-    }
-    ~Capture() {
-        hstdout = saved_;
-        close(fds_[0]);
-        close(fds_[1]);
-    }
-    std::string take() {
-        char buf[256];
-        ssize_t n = read(fds_[0], buf, sizeof buf);
-        return n > 0 ? std::string(buf, (size_t)n) : std::string();
-    }
-
-private:
-    int fds_[2];
-    int32_t saved_;
-};
 
 TEST(Console, ColorBytes) {
     struct Case {

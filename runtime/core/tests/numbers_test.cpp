@@ -1,14 +1,13 @@
 // Numbers and their text: STR$ of every kind, HEX$, truncation, the
 // three-way comparison and the logical operators.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "console/print.h"
 #include "core/app.h"
 #include "core/numbers.h"
+#include "support/capture.h"
 
 namespace {
 
@@ -208,19 +207,10 @@ TEST(Numbers, LogicalOperators) {
 }
 
 TEST(Numbers, PrintShowsStrText) {
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_NONBLOCK), 0);
-    int32_t saved = hstdout;
-    hstdout = fds[1];
+    Capture cap;
     PRINT("x", 4);
     PRINTON(-7, ";", 4294967295u, ";", 2.5, ";", 1e16L, ";", 0.1f);
-    hstdout = saved;
-    char buf[128];
-    ssize_t n = read(fds[0], buf, sizeof buf);
-    close(fds[0]);
-    close(fds[1]);
-    EXPECT_EQ(std::string(buf, n > 0 ? (size_t)n : 0),
-              "x4\r\n-7;4294967295;2.5;1.000000000000000E+0016;0.100000001490116");
+    EXPECT_EQ(cap.take(), "x4\r\n-7;4294967295;2.5;1.000000000000000E+0016;0.100000001490116");
 }
 
 }  // namespace
