@@ -2,6 +2,7 @@
 #include "app.h"
 #include "heap.h"
 #include "numbers.h"
+#include "strfuncs.h"
 
 static Descriptor* freshtemp() {
     tempstr();
@@ -22,15 +23,13 @@ Text hSTR$(int32_t value, int32_t kind) {
 Text hSTR$(long double value) {
     Descriptor* d = freshtemp();
     char* s = d->loc;
-    if (fmtfloat(s, value) <= 15) {
-        int32_t n = hLEN(s);
-        bool point = false;
-        for (int32_t i = 0; i < n; ++i) point |= s[i] == '.';
-        if (point) {
-            // The first character always stays.
-            while (n > 1 && s[n - 1] == '0') s[--n] = 0;
-            if (n > 1 && s[n - 1] == '.') s[--n] = 0;
-        }
+    const bool plain = fmtfloat(s, value) <= 15;
+    int32_t n = hLEN(s);
+    if (plain && INSTR(".", 1, s, n, 1)) {
+        // The first character always stays.
+        while (n > 1 && s[n - 1] == '0') s[--n] = 0;
+        if (n > 1 && s[n - 1] == '.') s[--n] = 0;
     }
-    return bufzlen(d);
+    d->pos = d->len = n;
+    return {s, n};
 }
