@@ -1,0 +1,35 @@
+// Clock values, the calendar split and join, the time and date texts and
+// TIMER. A time value is unsigned seconds since 1970-01-01 UTC.
+#pragma once
+#include <stdint.h>
+
+#include "core/descriptor.h"
+
+// The eight calendar fields, in this order; also the DATE object's record.
+struct DateFields {
+    int32_t Second;
+    int32_t Minute;
+    int32_t Hour;
+    int32_t Day;
+    int32_t Month;
+    int32_t Year;
+    int32_t DayOfWeek;  // 0 = Sunday
+    int32_t DayOfYear;  // 0 = 1 January
+};
+static_assert(sizeof(DateFields) == 32, "eight 32-bit fields");
+
+// The time of day of t and the zone offset used (seconds west of UTC).
+struct ZonedText {
+    Text text;
+    int32_t offset;
+};
+
+uint32_t timenow();
+int32_t zoneoffset();
+void splittime(uint32_t t, DateFields* f);
+uint32_t jointime(const DateFields* f);
+ZonedText timetext(uint32_t t);
+Text datetext(uint32_t t);
+Text TIME$();
+Text DATE$();
+long double TIMER();
