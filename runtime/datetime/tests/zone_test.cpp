@@ -74,3 +74,60 @@ TEST(Zone, BuffersArePatchedInPlace) {
 }
 
 }  // namespace
+
+#include "datetime/dateobject.h"
+
+namespace {
+
+bool same(const DATE& a, const DATE& b) {
+    return a.Second == b.Second && a.Minute == b.Minute && a.Hour == b.Hour && a.Day == b.Day &&
+           a.Month == b.Month && a.Year == b.Year && a.DayOfWeek == b.DayOfWeek &&
+           a.DayOfYear == b.DayOfYear;
+}
+
+// .Update is the split of the local value, .UpdateUTC that of the clock;
+// retried when the second turns over in between.
+TEST(DateObject, UpdateIsLocalAndUpdateUTCIsTheClock) {
+    for (int32_t zone : {0, -3600, 18000}) {
+        testzone = zone;
+        bool checked = false;
+        for (int attempt = 0; attempt < 5 && !checked; ++attempt) {
+            const uint32_t before = timenow();
+            DATE local, utc, expect_local, expect_utc;
+            Update(&local);
+            UpdateUTC(&utc);
+            if (timenow() != before) continue;
+            LoadInt(&expect_local, before - (uint32_t)zone);
+            LoadInt(&expect_utc, before);
+            EXPECT_TRUE(same(local, expect_local)) << zone;
+            EXPECT_TRUE(same(utc, expect_utc)) << zone;
+            EXPECT_EQ(zone == 0, same(local, utc)) << zone;
+            checked = true;
+        }
+        EXPECT_TRUE(checked) << "the clock never held still for a second";
+    }
+}
+
+TEST(DateObject, LoadIntThenSaveInt) {
+    DATE d;
+    LoadInt(&d, 0);
+    EXPECT_TRUE(same(d, DATE{0, 0, 0, 1, 1, 1970, 4, 0}));
+    for (uint32_t x : {0u, 1u, 951782400u, 2147483647u, 2147483648u, 4107542400u, 4294967295u}) {
+        LoadInt(&d, x);
+        EXPECT_EQ(SaveInt(&d), x);
+    }
+}
+
+// Members are plain stores: a year day a fill would never give stays, and
+// .SaveInt reads only the six fields it needs.
+TEST(DateObject, AssignedMembersStayAsWritten) {
+    static DATE d;  // zero like a program's object
+    EXPECT_TRUE(same(d, DATE{}));
+    d.Year = 1999, d.Month = 12, d.DayOfWeek = 5, d.Day = 31;
+    d.Hour = 23, d.Minute = 59, d.Second = 59, d.DayOfYear = 365;
+    EXPECT_TRUE(same(d, DATE{59, 59, 23, 31, 12, 1999, 5, 365}));
+    EXPECT_EQ(SaveInt(&d), 946684799u);
+    EXPECT_EQ(d.DayOfYear, 365);
+}
+
+}  // namespace
