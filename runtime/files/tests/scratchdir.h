@@ -1,9 +1,14 @@
 // Test fixtures: a temporary folder removed with everything in it, and the
 // working directory put back at the end of a test.
 #pragma once
+#include <dirent.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
+#include <set>
 
 #include <fstream>
 #include <string>
@@ -13,6 +18,7 @@ struct ScratchDir {
     ScratchDir() {
         char tmpl[] = "/tmp/tqfilesXXXXXX";
         path = mkdtemp(tmpl);
+        chmod(path.c_str(), 0777);  // open to the unprivileged user below
     }
     ~ScratchDir() {
         chmod(path.c_str(), 0755);
@@ -25,6 +31,16 @@ struct ScratchDir {
         std::string p = path + "/" + name;
         std::ofstream(p, std::ios::binary) << contents;
         return p;
+    }
+    // The names in the folder, to show that nothing was left behind.
+    std::set<std::string> names(const std::string& sub = "") const {
+        std::set<std::string> out;
+        if (DIR* d = opendir((path + sub).c_str())) {
+            while (dirent* e = readdir(d))
+                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") out.insert(e->d_name);
+            closedir(d);
+        }
+        return out;
     }
     std::string read(const std::string& name) const {
         std::ifstream f(path + "/" + name, std::ios::binary);
@@ -42,3 +58,17 @@ struct KeepCwd {
         }
     }
 };
+
+// Runs fn in a child process as an unprivileged user (when the tests run as
+// root, which folder permissions would not stop); its result is the
+// child's exit status.
+inline int asuser(const std::function<int()>& fn) {
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+        _exit(fn());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
