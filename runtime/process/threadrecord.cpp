@@ -1,6 +1,5 @@
 // The records of threads not yet collected: finding one, and releasing its
 // stack once the task is gone.
-#include "core/syscall.h"
 #include "threads.h"
 
 ThreadRecord* threadfind(int32_t id) {
@@ -13,5 +12,5 @@ void threadrelease(ThreadRecord* t) {
     ThreadRecord** p = &threadlist;
     while (*p != t) p = &(*p)->next;
     *p = t->next;
-    syscall2(SYS_munmap, (int32_t)(uintptr_t)t->base, THREADMAP);
+    threadstackfree(t->base);
 }

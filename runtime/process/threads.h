@@ -38,6 +38,10 @@ int32_t THREADSTART(ThreadRoutine routine, int32_t argument);
 int32_t THREADWAIT(int32_t id);
 int32_t THREADALIVE(int32_t id);
 
+extern char* threadspare;  // a stack given back, kept for the next thread
+int32_t threadstack();     // its base, or -errno
+void threadstackfree(char* base);
+
 ThreadRecord* threadfind(int32_t id);
 void threadrelease(ThreadRecord* t);
 

@@ -1,4 +1,4 @@
-// THREADSTART: a stack mapping of its own, then clone.
+// THREADSTART: a stack of its own, then clone.
 #include "core/syscall.h"
 #include "threads.h"
 
@@ -6,12 +6,11 @@ ThreadRecord* threadlist;
 int32_t threadfallback;
 
 int32_t THREADSTART(ThreadRoutine routine, int32_t argument) {
-    int32_t block[6] = {0, THREADMAP, 3, 0x22, -1, 0};  // read-write, private, anonymous
-    const int32_t base = sys_mmap(block);
+    const int32_t base = threadstack();
     if (syserr(base)) return base;
     char* b = (char*)(uintptr_t)base;
-    syscall3(SYS_mprotect, base, THREADGUARD, 0);
     ThreadRecord* t = (ThreadRecord*)(b + THREADMAP) - 1;
+    *t = ThreadRecord{};
     t->base = b;
     t->running = 1;
     // The routine is called with its argument at a 16-byte boundary.
@@ -28,7 +27,7 @@ int32_t THREADSTART(ThreadRoutine routine, int32_t argument) {
         id = threadclone(THREADFALLBACKFLAGS, sp, &t->running);
     }
     if (id < 0) {
-        syscall2(SYS_munmap, base, THREADMAP);
+        threadstackfree(b);
         return id;
     }
     t->id = id;

@@ -18,7 +18,8 @@ CASES = [
     # both alive at once; the creator's deep frames intact; each thread's
     # deep frames intact; three stacks far apart
     ("stacks", b"2 1 1 1 1\r\n"),
-    # 4000 threads of 1 MiB stacks only fit if each stack is released
+    # 4000 threads of 1 MiB stacks only fit if each stack is released or
+    # reused; none is left on the list
     ("many", b"4000 1\r\n"),
 ]
 
@@ -48,8 +49,11 @@ class ThreadTest(unittest.TestCase):
         self.assertIn(pid + ", NULL, WNOHANG", waits)
         # THREADWAIT's status word is the runtime's own
         self.assertRegex(waits[-2], r"^%s, 0x[0-9a-f]+, 0$" % pid)
+        # seven threads one after another share one stack: one mapping and
+        # its guard page, besides the heap's mapping
+        calls, status, _ = syscalls("threadprobe", "codes")
         names = [c for c, _ in calls]
-        self.assertEqual(names.count("mmap") - 1, names.count("munmap"))  # the heap stays
+        self.assertEqual([names.count(c) for c in ("clone", "mmap", "mprotect", "munmap")], [7, 2, 1, 0])
 
     @unittest.skipUnless(QEMU, "qemu-i386 is not installed")
     def test_qemu_falls_back_to_a_thread_waited_for_by_futex(self):
