@@ -18,6 +18,8 @@ CASES = [
     # both alive at once; the creator's deep frames intact; each thread's
     # deep frames intact; three stacks far apart
     ("stacks", b"2 1 1 1 1\r\n"),
+    # a repeated timer fires during THREADWAIT: the exit code still comes
+    ("interrupted", b"7 1\r\n"),
     # 4000 threads of 1 MiB stacks only fit if each stack is released or
     # reused; none is left on the list
     ("many", b"4000 1\r\n"),
@@ -32,6 +34,14 @@ class ThreadTest(unittest.TestCase):
                     status, out = run(prefix, "threadprobe", case, timeout=60)
                     assert_bytes(out, shown)
                     self.assertEqual(status, 0)
+
+    @unittest.skipUnless(native_i386(), "the kernel does not run i386 programs itself")
+    def test_thread_ended_by_a_signal_gives_0(self):
+        # Only a task of its own can be killed alone: the qemu-i386 fallback
+        # thread shares the process.
+        status, out = run([], "threadprobe", "killed")
+        assert_bytes(out, b"0\r\n")
+        self.assertEqual(status, 0)
 
     @unittest.skipUnless(native_i386(), "the kernel does not run i386 programs itself")
     def test_kernel_calls(self):

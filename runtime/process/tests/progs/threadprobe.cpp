@@ -4,6 +4,7 @@
 #include "console/print.h"
 #include "core/strfuncs.h"
 #include "process/threads.h"
+#include "process/timer.h"
 
 static bool is(const char* name) { return strcompare(argv[1], hLEN(argv[1]), name, hLEN(name)) == 0; }
 
@@ -48,6 +49,20 @@ THREAD(stacked) {
     return deep(p << 16, 64, 0, waitgo);
 }
 
+THREAD(slow) {
+    SLEEP(0.5L);
+    return p;
+}
+
+THREAD(killed) {
+    syscall2(SYS_kill, sys_getpid(), 15);  // SIGTERM, to this task alone
+    return p;
+}
+
+static TimerObj timer;
+static volatile int32_t ticks;
+static void tick() { ++ticks; }
+
 int main() {
     if (argc < 2) return 2;
     if (is("codes")) {
@@ -81,6 +96,18 @@ int main() {
         const int32_t own = far(below[0], below[1]) && far(below[0], (uint32_t)(uintptr_t)&here) &&
                             far(below[1], (uint32_t)(uintptr_t)&here);
         PRINT(both, " ", mine, " ", ra, " ", rb, " ", own);
+    } else if (is("interrupted")) {
+        // Timer routines run while the creator waits; the wait goes on.
+        timerontimer<tick>(&timer);
+        timer.interval = 100;
+        timer.repeated = 1;
+        const int32_t id = THREADSTART(slow, 7);
+        timerenable(1, &timer);
+        const int32_t code = THREADWAIT(id);
+        timerenable(0, &timer);
+        PRINT(code, " ", (int32_t)(ticks >= 2));
+    } else if (is("killed")) {
+        PRINT(THREADWAIT(THREADSTART(killed, 5)));
     } else if (is("many")) {
         // More stacks than the address space holds, unless each is released.
         int32_t sum = 0;
