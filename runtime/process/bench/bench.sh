@@ -45,3 +45,8 @@ print("system()              %8.1f us" % (system * 1e6))
 print("ratio to posix_spawn  %8.2f   (target <= 1.0)" % (shell / spawn))
 print("ratio to system()     %8.2f" % (shell / system))
 PY
+
+echo "== size on disk (bytes, target 16384)"
+for p in shellstmt envedit dateobj cmdline; do
+    printf '%-14s %8d\n' "$p" "$(stat -c %s "$build/bin/$p")"
+done
