@@ -8,7 +8,8 @@ int32_t shellstatus;
 const int32_t interrupted = -4;  // -EINTR
 
 int32_t SHELL(const char* text, int32_t wait) {
-    const int32_t n = hLEN(text);
+    // A string variable never assigned has no text at all: it is empty.
+    const int32_t n = text ? hLEN(text) : 0;
     if (n == 0) return 0;
     const int32_t words = shellsplit(text, n);
     if (words < 0) return words;

@@ -125,6 +125,7 @@ TEST_F(Shell, ExitCodesAndStartFailures) {
         {"", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(SHELL(c.command.c_str(), 1), c.result) << c.command;
+    EXPECT_EQ(SHELL(nullptr, 1), 0) << "a string variable never assigned";
     chmod(path, 0644);
     EXPECT_EQ(SHELL(path, 1), -13) << "file without execute permission";
     chmod(path, 0755);
