@@ -13,8 +13,8 @@ void PAUSE() {
     if (previous != MODE_RAW) termmode(MODE_RAW);
     if (notaterminal) {
         // A file or pipe holds no type-ahead: its first byte is the key, and
-        // its end or a failed read ends the wait, which would otherwise never
-        // end. Only an empty non-blocking pipe or a signal makes it wait on.
+        // its end or a failed read ends the wait as a key would, since no key
+        // can follow. Only an empty non-blocking pipe or a signal reads again.
         printtext(pauseprompt, 26);
         int32_t r;
         while ((r = sys_read(hstdin, &pausekey, 1)) == -EAGAIN || r == -EINTR) SLEEP(pollinterval);

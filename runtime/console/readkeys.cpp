@@ -17,7 +17,8 @@ Text readkeys(int32_t n) {
         if (r < 0 || (r == 0 && notaterminal)) break;
         got += r;
     }
-    // A failed read or the end of input leaves the rest of the buffer as an earlier text left it.
+    // A failed read or the end of input leaves the rest of the buffer as an
+    // earlier text left it.
     memfill(t->loc + got, n - got, 0);
     t->pos = t->len = n;
     t->loc[n] = 0;
