@@ -3,10 +3,10 @@
 # against C send/recv, and the size of sockpair.
 build="${1:-build}"
 
-echo "== sockets: $((10000)) request/reply round trips over loopback, best of 7, processor time"
+echo "== sockets: 10000 request/reply round trips over loopback, best of 7, processor time"
 # A network namespace of its own where allowed, away from other traffic.
-if unshare -n true 2>/dev/null; then
-    unshare -n sh -c 'ip link set lo up 2>/dev/null; exec "$0"' "$build/benchbin/sockbench"
+if command -v ip >/dev/null && unshare -n true 2>/dev/null; then
+    unshare -n sh -c 'ip link set lo up && exec "$0"' "$build/benchbin/sockbench"
 else
     "$build/benchbin/sockbench"
 fi
