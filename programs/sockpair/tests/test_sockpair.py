@@ -99,14 +99,15 @@ NO_LOOPBACK = head(hostip="0.0.0.0", connect=-101) + "Client .Connect not detect
 class SockpairTest(unittest.TestCase):
     def run_through(self, expected, prompts):
         with Session("sockpair") as s:
-            for i in range(prompts):
+            for _ in range(prompts):
                 s.expect(b"Press a key to continue...")
-                if i == 0:
-                    shown = len(s.output)
-                    s.pump(0.5)
-                    self.assertEqual(len(s.output), shown, "PAUSE waits for its key")
+                # Each PAUSE waits for its key: on standard input, which the
+                # program must still have open at the last one.
+                shown = len(s.output)
+                s.pump(0.4)
+                self.assertEqual(len(s.output), shown, "PAUSE waits for its key")
+                self.assertIsNone(s.proc.poll(), "PAUSE waits for its key")
                 s.send(b"k")
-            # The last key reaching the program shows standard input open.
             self.assertEqual(s.wait(), 0)
         assert_bytes(s.output, expected.encode())
         self.assertEqual(s.termios_after, s.termios_before)
