@@ -294,7 +294,8 @@ def native_i386():
     return not os.path.exists("/proc/sys/fs/binfmt_misc/tq-i386")
 
 
-STRACE_LINE = re.compile(r"^(?:\d+\s+)?([a-z_0-9]+)\((.*)\)(?:\s*=\s*(.*))?$")
+# qemu names socketcall's sub-calls in capitals (SOCKET(...)).
+STRACE_LINE = re.compile(r"^(?:\d+\s+)?([A-Za-z_0-9]+)\((.*)\)(?:\s*=\s*(.*))?$")
 
 
 def syscalls(prog, *args, stdin=subprocess.DEVNULL, timeout=TIMEOUT):
@@ -312,7 +313,7 @@ def syscalls(prog, *args, stdin=subprocess.DEVNULL, timeout=TIMEOUT):
     for line in p.stderr.decode(errors="replace").splitlines():
         m = STRACE_LINE.match(line.strip())
         if m and m.group(1) != "execve":
-            calls.append((m.group(1), m.group(2)))
+            calls.append((m.group(1).lower(), m.group(2)))
     return calls, p.returncode, p.stdout
 
 
