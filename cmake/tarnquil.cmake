@@ -97,6 +97,7 @@ function(tq_program_link target)
   if(arg_DYNAMIC)
     get_target_property(opts ${target} LINK_OPTIONS)
     list(REMOVE_ITEM opts -static)
+    # dlclose is imported though nothing calls it: -u keeps the reference.
     list(APPEND opts -Wl,-dynamic-linker,/lib/ld-linux.so.2 -Wl,--hash-style=gnu -Wl,-u,dlclose)
     # No run path: the stub is for the link only.
     set_target_properties(${target} PROPERTIES LINK_OPTIONS "${opts}" SKIP_BUILD_RPATH TRUE)
