@@ -320,3 +320,16 @@ def syscalls(prog, *args, stdin=subprocess.DEVNULL, timeout=TIMEOUT):
 class TestCase(unittest.TestCase):
     def assertBytes(self, actual, expected):
         assert_bytes(actual, expected)
+
+
+def unshare(*flags):
+    """Command prefix that runs a program in new namespaces (flags as for
+    unshare(1), e.g. "-m", "-u"), or None where they cannot be made. Without
+    root a user namespace maps the caller to root first."""
+    argv = [shutil.which("unshare") or "unshare"] + (["-r"] if os.geteuid() else []) + list(flags)
+    try:
+        ok = subprocess.run(argv + ["true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            timeout=TIMEOUT).returncode == 0
+    except (OSError, subprocess.TimeoutExpired):
+        ok = False
+    return argv if ok else None
