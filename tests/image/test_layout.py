@@ -7,8 +7,9 @@ import unittest
 from tqterm import BIN
 
 # Runtime block: current temporary, four work strings and the ring of
-# eight (28 bytes each) all zero, then the text constants.
-BLOCK_ZEROS = 4 + 4 * 28 + 8 * 28
+# eight (28 bytes each), the two current-FILE pointers, all zero, then the
+# text constants.
+BLOCK_ZEROS = 4 + 4 * 28 + 8 * 28 + 2 * 4
 CONSTANTS = b"\r\n\0\0,\0 \0\t\0\"\0"
 
 
