@@ -24,7 +24,8 @@ Text readstr(int32_t count, Descriptor* f);
 Text fileload(Descriptor* f);
 
 // EOF (curfilefn): nothing left before the end-of-stream mark.
-inline int32_t fileeof() { return curfilefn->cap - curfilefn->pos <= 0; }
+// The difference is taken modulo 2^32 and read as signed, as the machine does.
+inline int32_t fileeof() { return (int32_t)((uint32_t)curfilefn->cap - (uint32_t)curfilefn->pos) <= 0; }
 inline int32_t handle(const Descriptor* f) { return f->fd; }
 inline Text ReadLine(Descriptor* f) { return readstr(-1, f); }
 inline int32_t Write(Descriptor* f, const void* item, int32_t size) {
