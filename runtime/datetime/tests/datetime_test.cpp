@@ -61,18 +61,19 @@ TEST(Calendar, JoinOutOfRangeFields) {
         DateFields f;
         uint32_t t;
     } cases[] = {
-        {{0, 0, 0, 1, 13, 1999}, 946684800u},           // month 13: next January
-        {{0, 0, 0, 1, 0, 2000}, 944006400u},            // month 0: last December
-        {{0, 0, 0, 1, -11, 2001}, 946684800u},          // twelve months before 1
+        {{0, 0, 0, 1, 13, 1999}, 946684800u},  // month 13: next January
+        {{0, 0, 0, 1, 0, 2000}, 944006400u},  // month 0: last December
+        {{0, 0, 0, 1, -11, 2001}, 946684800u},  // twelve months before 1
         {{0, 0, 0, 1, 25, 1998}, 946684800u},
-        {{0, 0, 0, 32, 12, 1999}, 946684800u},          // day 32 of December
-        {{0, 0, 0, 0, 1, 2000}, 946598400u},            // day 0
-        {{60, 59, 23, 31, 12, 1999}, 946684800u},        // second 60
-        {{59, 59, 23, 31, 12, 1969}, 4294967295u},      // 1969 wraps round
+        {{0, 0, 0, 32, 12, 1999}, 946684800u},  // day 32 of December
+        {{0, 0, 0, 0, 1, 2000}, 946598400u},  // day 0
+        {{60, 59, 23, 31, 12, 1999}, 946684800u},  // second 60
+        {{59, 59, 23, 31, 12, 1969}, 4294967295u},  // 1969 wraps round
         {{0, 0, 0, 1, 1, 1968}, (uint32_t)-63158400},  // a leap year before 1970
-        {{16, 28, 6, 6, 2, 2106}, 0u},                  // one past the range
+        {{16, 28, 6, 6, 2, 2106}, 0u},  // one past the range
     };
-    for (const Case& c : cases) EXPECT_EQ(jointime(&c.f), c.t) << c.f.Year << "-" << c.f.Month << "-" << c.f.Day;
+    for (const Case& c : cases)
+        EXPECT_EQ(jointime(&c.f), c.t) << c.f.Year << "-" << c.f.Month << "-" << c.f.Day;
     // Extreme fields still give a value at once.
     DateFields big = {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX};
     DateFields small = {INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN};
