@@ -42,9 +42,28 @@ endfunction()
 
 # tq_program(name) builds programs/<name>/*.cpp into bin/<name>.
 function(tq_program name)
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_executable(${name} ${srcs})
   tq_link_program(${name} ${name} ${TQ_BIN})
+  tq_program_files(${name} ${dir} "${srcs}")
+endfunction()
+
+# The files beside a program's sources are its resources: RESOURCE lines
+# take them in with the assembler's .incbin, and a change rebuilds the
+# program. Files in its bin/ folder are put beside the built program.
+function(tq_program_files name dir srcs)
+  target_compile_options(${name} PRIVATE -Wa,-I${dir})
+  file(GLOB data LIST_DIRECTORIES false CONFIGURE_DEPENDS ${dir}/*)
+  list(FILTER data EXCLUDE REGEX "\\.(cpp|h)$")
+  if(data)
+    set_source_files_properties(${srcs} PROPERTIES OBJECT_DEPENDS "${data}")
+  endif()
+  file(GLOB beside LIST_DIRECTORIES false CONFIGURE_DEPENDS ${dir}/bin/*)
+  foreach(f IN LISTS beside)
+    get_filename_component(fn ${f} NAME)
+    configure_file(${f} ${TQ_BIN}/${fn} COPYONLY)
+  endforeach()
 endfunction()
 
 # A freestanding program that only the tests run, kept out of bin/.
