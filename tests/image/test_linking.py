@@ -34,10 +34,14 @@ class LinkingTest(unittest.TestCase):
 
     def test_every_other_program_static(self):
         for name in sorted(os.listdir(BIN)):
-            if name in DYNAMIC or name.endswith(".o"):
+            path = os.path.join(BIN, name)
+            with open(path, "rb") as f:
+                elf = f.read(4) == b"\x7fELF"
+            # Data files lie beside the programs that read them.
+            if name in DYNAMIC or name.endswith(".o") or not elf:
                 continue
             with self.subTest(program=name):
-                headers = readelf("-l", os.path.join(BIN, name))
+                headers = readelf("-l", path)
                 self.assertNotIn("INTERP", headers)
                 self.assertNotIn("DYNAMIC", headers)
 
