@@ -8,57 +8,24 @@ target_compile_options(tq_freestanding INTERFACE
   -fno-threadsafe-statics -fno-use-cxa-atexit -fno-sized-deallocation
   -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-ident
   -fcf-protection=none -fno-tree-loop-distribute-patterns
-  -ffunction-sections -fdata-sections -Wall -Wextra)
+  -ffunction-sections -fdata-sections -Wall -Wextra -m32)
+target_compile_features(tq_freestanding INTERFACE cxx_std_17)
 
-set(TQ_LINKER_SCRIPT ${CMAKE_SOURCE_DIR}/cmake/program.ld)
-set(TQ_LINK_FLAGS
-  -nostdlib -static -no-pie
-  -Wl,-T,${TQ_LINKER_SCRIPT} -Wl,--gc-sections -Wl,--build-id=none
-  -Wl,-z,noseparate-code -Wl,-z,norelro -Wl,-s)
-
-# Each program gets a signature "Tarnquil<serial>" and its name; the serial
-# is unique within the build.
-set_property(GLOBAL PROPERTY TQ_SERIAL 1001)
-
-function(tq_link_program target name outdir)
-  get_property(serial GLOBAL PROPERTY TQ_SERIAL)
-  math(EXPR next "${serial} + 1")
-  set_property(GLOBAL PROPERTY TQ_SERIAL ${next})
-  set(sig ${CMAKE_BINARY_DIR}/gen/${target}_signature.cpp)
-  file(CONFIGURE OUTPUT ${sig} CONTENT
-"// Generated: the program's signature and name, first in its App record.
-__attribute__((section(\".tqsig\"), used, aligned(1)))
-char tq_signature[] = \"Tarnquil${serial}\\0${name}\";
-")
-  target_sources(${target} PRIVATE ${sig})
-  target_link_libraries(${target} PRIVATE tarnquil tq_freestanding)
-  target_link_options(${target} PRIVATE ${TQ_LINK_FLAGS})
-  target_link_libraries(${target} PRIVATE gcc)
-  set_target_properties(${target} PROPERTIES
-    OUTPUT_NAME ${name}
-    RUNTIME_OUTPUT_DIRECTORY ${outdir}
-    LINK_DEPENDS ${TQ_LINKER_SCRIPT})
-endfunction()
+# Programs are made by tarnquil_add_program, here as in projects that use
+# the installed runtime; the runtime target, the start-up object and the
+# loader stub are defined below and in runtime/.
+include(${CMAKE_CURRENT_LIST_DIR}/TarnquilProgram.cmake)
+set_property(GLOBAL PROPERTY TARNQUIL_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/program.ld)
+set_property(GLOBAL PROPERTY TARNQUIL_START_OBJECT $<TARGET_OBJECTS:tq_start>)
 
 # tq_program(name) builds programs/<name>/*.cpp into bin/<name>.
 function(tq_program name)
-  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${name})
-  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  add_executable(${name} ${srcs})
-  tq_link_program(${name} ${name} ${TQ_BIN})
-  tq_program_files(${name} ${dir} "${srcs}")
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  tarnquil_add_program(${name} SOURCES ${srcs})
 endfunction()
 
-# The files beside a program's sources are its resources: RESOURCE lines
-# take them in with the assembler's .incbin, and a change rebuilds the
-# program. Files in its bin/ folder are put beside the built program.
-function(tq_program_files name dir srcs)
-  target_compile_options(${name} PRIVATE -Wa,-I${dir})
-  file(GLOB data LIST_DIRECTORIES false CONFIGURE_DEPENDS ${dir}/*)
-  list(FILTER data EXCLUDE REGEX "\\.(cpp|h)$")
-  if(data)
-    set_source_files_properties(${srcs} PROPERTIES OBJECT_DEPENDS "${data}")
-  endif()
+# Files in a program's bin/ folder are put beside the built program.
+function(tq_program_files dir)
   file(GLOB beside LIST_DIRECTORIES false CONFIGURE_DEPENDS ${dir}/bin/*)
   foreach(f IN LISTS beside)
     get_filename_component(fn ${f} NAME)
@@ -66,10 +33,17 @@ function(tq_program_files name dir srcs)
   endforeach()
 endfunction()
 
-# A freestanding program that only the tests run, kept out of bin/.
+# A freestanding program that only the tests run, kept out of bin/:
+# tq_test_program(name source... [options of tarnquil_add_program]).
 function(tq_test_program name)
-  add_executable(${name} ${ARGN})
-  tq_link_program(${name} ${name} ${TQ_TESTBIN})
+  tarnquil_add_program(${name} SOURCES ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TQ_TESTBIN})
+endfunction()
+
+# A program that benchmarks run, in benchbin/.
+function(tq_bench_program name)
+  tarnquil_add_program(${name} SOURCES ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchbin)
 endfunction()
 
 # A GoogleTest executable over the hosted build of the runtime.
@@ -96,7 +70,8 @@ function(tq_e2e_test name script)
     ENVIRONMENT "PYTHONPATH=${CMAKE_SOURCE_DIR}/tests/harness;TQ_BIN=${TQ_BIN};TQ_TESTBIN=${TQ_TESTBIN}")
 endfunction()
 
-# The stub libdl.so.2 that dynamic programs link against.
+# The stub libdl.so.2 that dynamic programs link against; it names the
+# loader's entry points and is never loaded.
 add_library(tq_dlstub SHARED ${CMAKE_CURRENT_LIST_DIR}/dlstub.c)
 target_compile_options(tq_dlstub PRIVATE -fno-asynchronous-unwind-tables -fno-ident)
 target_link_options(tq_dlstub PRIVATE -nostdlib
@@ -105,31 +80,4 @@ set_target_properties(tq_dlstub PROPERTIES
   PREFIX lib OUTPUT_NAME dl SUFFIX .so.2
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/dlstub
   LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/dlstub.map)
-
-# tq_program_link(target [DYNAMIC] [OBJECTS module...]) after tq_link_program:
-# DYNAMIC links against the loader's libdl.so.2 (interpreter
-# /lib/ld-linux.so.2) instead of statically, for programs that declare
-# routines of shared libraries; OBJECTS links separately compiled modules,
-# given as targets whose TQ_OBJECT property names the object file.
-function(tq_program_link target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "DYNAMIC" "" "OBJECTS")
-  if(arg_DYNAMIC)
-    get_target_property(opts ${target} LINK_OPTIONS)
-    list(REMOVE_ITEM opts -static)
-    # dlclose is imported though nothing calls it: -u keeps the reference.
-    list(APPEND opts -Wl,-dynamic-linker,/lib/ld-linux.so.2 -Wl,--hash-style=gnu -Wl,-u,dlclose)
-    # No run path: the stub is for the link only.
-    set_target_properties(${target} PROPERTIES LINK_OPTIONS "${opts}" SKIP_BUILD_RPATH TRUE)
-    target_link_libraries(${target} PRIVATE tq_dlstub)
-  endif()
-  foreach(module IN LISTS arg_OBJECTS)
-    get_target_property(object ${module} TQ_OBJECT)
-    set_source_files_properties(${object} TARGET_DIRECTORY ${target}
-      PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
-    target_sources(${target} PRIVATE ${object})
-    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-    # A module's object carries no stack note; the stack stays unexecutable.
-    target_link_options(${target} PRIVATE -Wl,-z,noexecstack)
-    add_dependencies(${target} ${module})
-  endforeach()
-endfunction()
+add_library(Tarnquil::dlstub ALIAS tq_dlstub)

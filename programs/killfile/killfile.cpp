@@ -6,7 +6,7 @@
 #include "files/resource.h"
 #include "files/wholefile.h"
 
-RESOURCE(txt, "killfile.bas");
+RESOURCE(txt);  // killfile.bas
 
 static Descriptor a;
 

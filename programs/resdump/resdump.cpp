@@ -3,8 +3,8 @@
 #include "console/print.h"
 #include "files/resource.h"
 
-RESOURCE(resdump, "resdump.bas");
-RESOURCE(cmdlin, "cmdline.bas");
+RESOURCE(resdump);  // resdump.bas
+RESOURCE(cmdlin);   // cmdline.bas
 
 static Descriptor r;
 

@@ -14,7 +14,7 @@ BLOCK_ZEROS = 4 + 4 * 28 + 8 * 28 + 2 * 4
 CONSTANTS = b"\r\n\0\0,\0 \0\t\0\"\0"
 
 PROGRAMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "programs")
-RESOURCE = re.compile(r'^RESOURCE\(\w+, "([^"]+)"\);', re.M)
+RESOURCES = re.compile(r"\bRESOURCES\s+((?:\w+=[^\s)]+\s*)+)")
 
 
 def sections(path):
@@ -38,16 +38,16 @@ def programs():
 
 
 def resources(name):
-    """The bytes a program embeds: its RESOURCE files, in declaration order."""
+    """The bytes a program embeds: the files its folder's build names, in order."""
     folder = os.path.join(PROGRAMS, name)
-    source = os.path.join(folder, name + ".cpp")
-    if not os.path.exists(source):
+    build = os.path.join(folder, "CMakeLists.txt")
+    if not os.path.exists(build):
         return b""
-    with open(source) as f:
-        files = RESOURCE.findall(f.read())
+    with open(build) as f:
+        m = RESOURCES.search(f.read())
     out = b""
-    for fn in files:
-        with open(os.path.join(folder, fn), "rb") as f:
+    for pair in m.group(1).split() if m else []:
+        with open(os.path.join(folder, pair.split("=", 1)[1]), "rb") as f:
             out += f.read()
     return out
 

@@ -1,0 +1,119 @@
+# tarnquil_add_program: the one way to make a program, inside this build and
+# in projects that use the installed runtime. It reads two global
+# properties, set by whoever provides the runtime target Tarnquil::runtime:
+# TARNQUIL_LINKER_SCRIPT (the image layout) and TARNQUIL_START_OBJECT (the
+# process entry, a file or $<TARGET_OBJECTS:...>).
+#
+#   tarnquil_add_program(NAME SOURCES src...
+#                        [RESOURCES name=file...] [DYNAMIC] [OBJECTS module...])
+#
+# RESOURCES embeds each file's bytes, in the order given, at the start of the
+# initialised data; the program declares RESOURCE(name) and extracts the text
+# with EXTRACTRES(name). DYNAMIC links against the loader's libdl.so.2 for
+# programs that declare routines of shared libraries. OBJECTS links separately
+# compiled modules: object files, or targets whose TQ_OBJECT property names
+# the object file they build.
+
+include_guard(GLOBAL)
+
+# Each program gets a signature "Tarnquil<serial>" and its name; the serial
+# is unique within the build.
+set_property(GLOBAL PROPERTY TARNQUIL_SERIAL 1001)
+
+function(tarnquil_add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DYNAMIC" "" "SOURCES;RESOURCES;OBJECTS")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "tarnquil_add_program(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT arg_SOURCES)
+    message(FATAL_ERROR "tarnquil_add_program(${name}): no SOURCES")
+  endif()
+  get_property(script GLOBAL PROPERTY TARNQUIL_LINKER_SCRIPT)
+  get_property(start GLOBAL PROPERTY TARNQUIL_START_OBJECT)
+  get_property(serial GLOBAL PROPERTY TARNQUIL_SERIAL)
+  math(EXPR next "${serial} + 1")
+  set_property(GLOBAL PROPERTY TARNQUIL_SERIAL ${next})
+
+  # The resources go in with the assembler's .incbin, each under global
+  # symbols for its address and (absolute) length.
+  set(asm "")
+  set(files "")
+  set(names "")
+  foreach(res IN LISTS arg_RESOURCES)
+    if(NOT res MATCHES "^([A-Za-z_][A-Za-z0-9_]*)=(.+)$")
+      message(FATAL_ERROR "tarnquil_add_program(${name}): resource \"${res}\" is not name=file")
+    endif()
+    set(rname ${CMAKE_MATCH_1})
+    get_filename_component(file "${CMAKE_MATCH_2}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(rname IN_LIST names)
+      message(FATAL_ERROR "tarnquil_add_program(${name}): resource ${rname} declared twice")
+    endif()
+    if(NOT EXISTS "${file}" OR IS_DIRECTORY "${file}")
+      message(FATAL_ERROR "tarnquil_add_program(${name}): resource ${rname}: no file ${file}")
+    endif()
+    list(APPEND names ${rname})
+    list(APPEND files "${file}")
+    string(REPLACE "\\" "\\\\" quoted "${file}")
+    string(REPLACE "\"" "\\\"" quoted "${quoted}")
+    string(APPEND asm
+      "    .globl tqres_${rname}, tqres_${rname}_len\n"
+      "tqres_${rname}:\n"
+      "    .incbin \"${quoted}\"\n"
+      "    .set tqres_${rname}_len, . - tqres_${rname}\n")
+  endforeach()
+  if(asm)
+    set(asm "__asm__(R\"tqres(\n    .pushsection .tqres,\"aw\",@progbits\n${asm}    .popsection\n)tqres\");\n")
+  endif()
+
+  set(image ${CMAKE_CURRENT_BINARY_DIR}/tarnquil/${name}_image.cpp)
+  set(content
+"// Generated: the embedded resources, then the program's signature and
+// name, first in its App record; the linker script puts them in this order.
+${asm}__attribute__((section(\".tqsig\"), used, aligned(1)))
+char tq_signature[] = \"Tarnquil${serial}\\0${name}\";
+")
+  # Rewritten only when it changes, so that a configure rebuilds nothing.
+  set(old "")
+  if(EXISTS ${image})
+    file(READ ${image} old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE ${image} "${content}")
+  endif()
+  if(files)
+    set_source_files_properties(${image} PROPERTIES OBJECT_DEPENDS "${files}")
+  endif()
+
+  add_executable(${name} ${arg_SOURCES} ${image} ${start})
+  target_link_libraries(${name} PRIVATE Tarnquil::runtime gcc)
+  target_link_options(${name} PRIVATE
+    -m32 -nostdlib -no-pie
+    -Wl,-T,${script} -Wl,--gc-sections -Wl,--build-id=none
+    -Wl,-z,noseparate-code -Wl,-z,norelro -Wl,-s)
+  set_target_properties(${name} PROPERTIES LINK_DEPENDS ${script})
+  if(arg_DYNAMIC)
+    # dlclose is imported though nothing calls it: -u keeps the reference.
+    # No run path: the stub is for the link only.
+    target_link_options(${name} PRIVATE
+      -Wl,-dynamic-linker,/lib/ld-linux.so.2 -Wl,--hash-style=gnu -Wl,-u,dlclose)
+    target_link_libraries(${name} PRIVATE Tarnquil::dlstub)
+    set_target_properties(${name} PROPERTIES SKIP_BUILD_RPATH TRUE INSTALL_RPATH "")
+  else()
+    target_link_options(${name} PRIVATE -static)
+  endif()
+  foreach(module IN LISTS arg_OBJECTS)
+    if(TARGET ${module})
+      get_target_property(object ${module} TQ_OBJECT)
+      add_dependencies(${name} ${module})
+    else()
+      get_filename_component(object "${module}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    set_source_files_properties(${object} TARGET_DIRECTORY ${name}
+      PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+    target_sources(${name} PRIVATE ${object})
+  endforeach()
+  if(arg_OBJECTS)
+    # A module's object may carry no stack note; the stack stays unexecutable.
+    target_link_options(${name} PRIVATE -Wl,-z,noexecstack)
+  endif()
+endfunction()

@@ -1,0 +1,48 @@
+# cmake --install: the freestanding library, the start-up object, the image
+# layout and the loader stub in lib/tarnquil/ (i386 code, kept off the host's
+# library path), the headers in include/tarnquil/, and the CMake package.
+# cpack -G DEB packs the same files.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(TQ_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/tarnquil)
+set(TQ_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tarnquil)
+
+set_target_properties(tarnquil PROPERTIES EXPORT_NAME runtime)
+set_target_properties(tq_freestanding PROPERTIES EXPORT_NAME freestanding)
+set_target_properties(tq_dlstub PROPERTIES EXPORT_NAME dlstub)
+install(TARGETS tarnquil tq_freestanding tq_dlstub EXPORT TarnquilTargets
+  ARCHIVE DESTINATION ${TQ_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${TQ_INSTALL_LIBDIR})
+install(FILES $<TARGET_OBJECTS:tq_start> DESTINATION ${TQ_INSTALL_LIBDIR} RENAME start.o)
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/program.ld DESTINATION ${TQ_INSTALL_LIBDIR})
+
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/runtime/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarnquil
+  FILES_MATCHING PATTERN "*.h"
+  PATTERN tests EXCLUDE PATTERN bench EXCLUDE)
+install(FILES ${CMAKE_BINARY_DIR}/include/tarnquil/tarnquil.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarnquil)
+
+install(EXPORT TarnquilTargets NAMESPACE Tarnquil:: DESTINATION ${TQ_INSTALL_CMAKEDIR})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/TarnquilConfig.cmake.in
+  ${CMAKE_BINARY_DIR}/package/TarnquilConfig.cmake
+  INSTALL_DESTINATION ${TQ_INSTALL_CMAKEDIR}
+  PATH_VARS TQ_INSTALL_LIBDIR)
+# The programs are i386 whatever the host: a 64-bit project may use it.
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/package/TarnquilConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
+install(FILES
+  ${CMAKE_BINARY_DIR}/package/TarnquilConfig.cmake
+  ${CMAKE_BINARY_DIR}/package/TarnquilConfigVersion.cmake
+  ${PROJECT_SOURCE_DIR}/cmake/TarnquilProgram.cmake
+  DESTINATION ${TQ_INSTALL_CMAKEDIR})
+
+set(CPACK_PACKAGE_NAME tarnquil-dev)
+set(CPACK_PACKAGE_VENDOR Tarnquil)
+set(CPACK_PACKAGE_CONTACT "Tarnquil developers <tarnquil@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tarnquil runtime for i386 Linux programs without a C library")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "g++-multilib, cmake (>= 3.20)")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY tarnquil)
+include(CPack)
