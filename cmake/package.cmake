@@ -2,11 +2,10 @@
 # layout and the loader stub in lib/tarnquil/ (i386 code, kept off the host's
 # library path), the headers in include/tarnquil/, and the CMake package.
 # cpack -G DEB packs the same files.
-include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set(TQ_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/tarnquil)
-set(TQ_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tarnquil)
+set(TQ_INSTALL_LIBDIR lib/tarnquil)
+set(TQ_INSTALL_CMAKEDIR lib/cmake/Tarnquil)
 
 set_target_properties(tarnquil PROPERTIES EXPORT_NAME runtime)
 set_target_properties(tq_freestanding PROPERTIES EXPORT_NAME freestanding)
@@ -17,11 +16,11 @@ install(TARGETS tarnquil tq_freestanding tq_dlstub EXPORT TarnquilTargets
 install(FILES $<TARGET_OBJECTS:tq_start> DESTINATION ${TQ_INSTALL_LIBDIR} RENAME start.o)
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/program.ld DESTINATION ${TQ_INSTALL_LIBDIR})
 
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/runtime/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarnquil
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/runtime/ DESTINATION include/tarnquil
   FILES_MATCHING PATTERN "*.h"
   PATTERN tests EXCLUDE PATTERN bench EXCLUDE)
 install(FILES ${CMAKE_BINARY_DIR}/include/tarnquil/tarnquil.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarnquil)
+  DESTINATION include/tarnquil)
 
 install(EXPORT TarnquilTargets NAMESPACE Tarnquil:: DESTINATION ${TQ_INSTALL_CMAKEDIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/TarnquilConfig.cmake.in
