@@ -4,7 +4,7 @@
 set -e
 
 need=""
-for pkg in cmake ninja-build g++-multilib googletest strace python3 qemu-user tmux valgrind; do
+for pkg in cmake ninja-build g++-multilib googletest strace python3 python3-pyte qemu-user tmux valgrind; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || need="$need $pkg"
 done
 if [ -n "$need" ]; then
