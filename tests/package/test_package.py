@@ -113,15 +113,18 @@ class InstalledRuntimeTest(unittest.TestCase):
         self.assertEqual(data[:len(second + first)], second + first)
         self.assertRegex(data[len(second + first):][:40], rb"^Tarnquil\d{4}\0linked\0")
 
-    def test_bad_resource_declarations(self):
+    def test_resource_declarations_that_fail(self):
         project = os.path.join(self.tmp, "bad")
         os.makedirs(project)
         with open(os.path.join(project, "CMakeLists.txt"), "w") as f:
             f.write("cmake_minimum_required(VERSION 3.20)\nproject(bad CXX)\n"
                     "find_package(Tarnquil REQUIRED)\n"
                     "tarnquil_add_program(bad SOURCES bad.cpp RESOURCES ${RES})\n")
-        for name in ("bad.cpp", "note.txt"):
-            open(os.path.join(project, name), "w").close()
+        with open(os.path.join(project, "bad.cpp"), "w") as f:
+            f.write("#include <tarnquil/tarnquil.h>\nRESOURCE(note);\nstatic Descriptor d;\n"
+                    "int main() { curfile = &d; EXTRACTRES(note); return 0; }\n")
+        open(os.path.join(project, "note.txt"), "w").close()
+        build = os.path.join(project, "build")
         cases = [
             ("note.txt", "is not name=file"),
             ("1st=note.txt", "is not name=file"),
@@ -130,11 +133,16 @@ class InstalledRuntimeTest(unittest.TestCase):
         ]
         for res, message in cases:
             with self.subTest(res):
-                p = subprocess.run([CMAKE, "-S", project, "-B", os.path.join(project, "build"), "-G", GENERATOR,
+                p = subprocess.run([CMAKE, "-S", project, "-B", build, "-G", GENERATOR,
                                     "-DCMAKE_PREFIX_PATH=" + self.prefix, "-DRES=" + res],
                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
                 self.assertNotEqual(p.returncode, 0)
                 self.assertIn(message, re.sub(r"\s+", " ", p.stdout.decode()))
+        # A resource the program declares but the build does not embed.
+        run(CMAKE, "-S", project, "-B", build, "-DRES=")
+        p = subprocess.run([CMAKE, "--build", build], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+        self.assertNotEqual(p.returncode, 0)
+        self.assertIn("undefined reference to `tqres_note", p.stdout.decode())
 
 
 class DebianPackageTest(unittest.TestCase):
