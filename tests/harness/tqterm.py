@@ -289,6 +289,14 @@ class Session:
         return termios.tcgetattr(self.slave)
 
 
+def unprivileged():
+    """A prefix that runs a program as an ordinary user, whom folder
+    permissions stop (root they would not)."""
+    if os.geteuid() != 0:
+        return []
+    return [shutil.which("setpriv"), "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+
 def native_i386():
     """True when the kernel itself runs i386 programs, not qemu through binfmt."""
     return not os.path.exists("/proc/sys/fs/binfmt_misc/tq-i386")
