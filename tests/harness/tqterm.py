@@ -318,7 +318,9 @@ def syscalls(prog, *args, stdin=subprocess.DEVNULL, timeout=TIMEOUT):
         cmd = [shutil.which("qemu-i386"), "-strace"] + argv
     p = subprocess.run(cmd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
     calls = []
-    for line in p.stderr.decode(errors="replace").splitlines():
+    # Lines end at "\n" only: qemu prints control characters raw (a
+    # termios record's ^\ is 0x1c, which splitlines() would take for a break).
+    for line in p.stderr.decode(errors="replace").split("\n"):
         m = STRACE_LINE.match(line.strip())
         if m and m.group(1) != "execve":
             calls.append((m.group(1).lower(), m.group(2)))
