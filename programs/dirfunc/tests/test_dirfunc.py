@@ -79,10 +79,14 @@ class DirfuncTest(unittest.TestCase):
     def test_example_empty_folder_and_not_a_folder(self):
         example = self.make(b"ex", dirs=[b"Src"], files=[b"b.TXT", b"a.c"])
         empty = self.make(b"empty")
+        # A status that cannot be read counts as a file's.
+        odd = self.make(b"odd", dirs=[b"Src"])
+        os.symlink(b"nowhere", os.path.join(odd, b"LINK"))
         out, want = self.run_listings([
             (example + b"/", [b"..", b"SRC", b"a.c", b"b.txt"]),
             (example, [b"..", b"SRC", b"a.c", b"b.txt"]),
             (empty, [b".."]),
+            (odd, [b"..", b"SRC", b"link"]),
             (example + b"/a.c", []),
             (self.root + b"/missing", []),
         ])
