@@ -17,13 +17,15 @@ enum : int32_t { MODE_RAW = 0, MODE_NORMAL = 7 };
 extern Termios savedsettings;  // filled at the first termmode call
 extern Termios rawrecord;
 extern int32_t currentmode;    // 7 at start
+extern bool notaterminal;      // the last terminal-mode query failed
 
 void termmode(int32_t mode);
 
 // PAUSE: "Press a key to continue...", then one key, unechoed. The polling
 // form throws away keys typed before the prompt and waits for a new one,
-// sleeping 0.15 s between reads (at end of input it goes on polling);
-// PAUSEKEY is the form that reads the key with readkeys(1).
+// sleeping 0.15 s between reads; PAUSEKEY is the form that reads the key
+// with readkeys(1). When standard input is not a terminal, its first byte
+// is the key and its end (or a failed read) ends the wait as a key would.
 void PAUSE();
 void PAUSEKEY();
 
@@ -36,8 +38,8 @@ void SLEEP(long double seconds);
 // removed; the empty text at end of input.
 void readline(Descriptor* d);
 
-// readkeys: n keys in raw mode, in a temporary; positions a failed read
-// left unfilled are zero bytes.
+// readkeys: n keys in raw mode, in a temporary; positions that a failed
+// read or the end of a non-terminal input left unfilled are zero bytes.
 Text readkeys(int32_t n);
 
 // CSRLIN and POS: the cursor's row and column as the terminal reports

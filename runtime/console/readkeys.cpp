@@ -13,10 +13,12 @@ Text readkeys(int32_t n) {
     int32_t got = 0;
     while (got < n) {
         const int32_t r = sys_read(hstdin, t->loc + got, n - got);
-        if (r < 0) break;
+        // Raw mode reads 0 bytes while no key waits; elsewhere 0 is the end.
+        if (r < 0 || (r == 0 && notaterminal)) break;
         got += r;
     }
-    // A failed read leaves the rest of the buffer as an earlier text left it.
+    // A failed read or the end of input leaves the rest of the buffer as an
+    // earlier text left it.
     memfill(t->loc + got, n - got, 0);
     t->pos = t->len = n;
     t->loc[n] = 0;

@@ -15,7 +15,15 @@ static int32_t fistp(long double x) {
 
 void SLEEP(long double seconds) {
     const long double whole = ftrunc(seconds);
-    sleeprequest[0] = fistp(whole);
-    sleeprequest[1] = fistp((seconds - whole) * 1000000000.0L);
+    int32_t s = fistp(whole);
+    int32_t ns = fistp((seconds - whole) * 1000000000.0L);
+    // A fraction just below 1 rounds to a whole second, which the kernel
+    // refuses as nanoseconds.
+    if (ns == 1000000000) {
+        if (s != INT32_MAX) ++s, ns = 0;
+        else --ns;
+    }
+    sleeprequest[0] = s;
+    sleeprequest[1] = ns;
     sys_nanosleep(sleeprequest, nullptr);
 }

@@ -6,10 +6,13 @@
 Termios savedsettings;
 Termios rawrecord;
 int32_t currentmode = MODE_NORMAL;
+bool notaterminal;
 
 void termmode(int32_t mode) {
     // An input-flags word of 0 means "not read yet".
-    if (savedsettings.iflag == 0) sys_ioctl(hstdin, TCGETS, &savedsettings);
+    // A failed query is also how the keyboard routines learn that standard
+    // input is a file, a pipe or closed, where a read of 0 bytes is its end.
+    if (savedsettings.iflag == 0) notaterminal = sys_ioctl(hstdin, TCGETS, &savedsettings) < 0;
     if (mode != currentmode) {
         currentmode = mode;
         if (mode == MODE_RAW) {

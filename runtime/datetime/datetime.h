@@ -27,7 +27,11 @@ struct ZonedText {
 uint32_t timenow();
 int32_t zoneoffset();
 void splittime(uint32_t t, DateFields* f);
+// Modulo 2^32; Month outside 1 to 12 carries into whole years, the other
+// fields count linearly. DayOfWeek and DayOfYear are not read.
 uint32_t jointime(const DateFields* f);
+// The texts are empty for t <= 0 as a signed number; each lives in one
+// buffer that the next call patches.
 ZonedText timetext(uint32_t t);
 Text datetext(uint32_t t);
 Text TIME$();

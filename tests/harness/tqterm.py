@@ -167,6 +167,9 @@ class Screen:
         return None
 
 
+CLOSED = object()  # Session(stdin=CLOSED): the program starts without a standard input
+
+
 class Timeout(AssertionError):
     pass
 
@@ -174,7 +177,9 @@ class Timeout(AssertionError):
 class Session:
     """One program in a fresh pseudo-terminal."""
 
-    def __init__(self, prog, *args, env=None, cwd=None, answer=True, rows=ROWS, cols=COLS):
+    def __init__(self, prog, *args, env=None, cwd=None, answer=True, rows=ROWS, cols=COLS,
+                 stdin=None):
+        """stdin: None for the terminal, a file or descriptor, or CLOSED."""
         self.argv = [program(prog) if "/" not in prog else prog] + list(args)
         self.output = b""
         self.seen = 0  # end of the last expect() match
@@ -188,13 +193,20 @@ class Session:
         attrs[1] &= ~termios.OPOST
         termios.tcsetattr(self.slave, termios.TCSANOW, attrs)
         self.termios_before = termios.tcgetattr(self.slave)
+        self.closed_stdin = stdin is CLOSED
+        if stdin is None:
+            stdin = self.slave
+        elif self.closed_stdin:
+            stdin = subprocess.DEVNULL
         self.proc = subprocess.Popen(
-            self.argv, stdin=self.slave, stdout=self.slave, stderr=self.slave,
+            self.argv, stdin=stdin, stdout=self.slave, stderr=self.slave,
             env=env, cwd=cwd, start_new_session=True, preexec_fn=self._controlling_tty)
         self.termios_after = None
 
     def _controlling_tty(self):
-        fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+        fcntl.ioctl(1, termios.TIOCSCTTY, 0)  # stdout is always the terminal
+        if self.closed_stdin:
+            os.close(0)
 
     def __enter__(self):
         return self
@@ -282,7 +294,8 @@ def native_i386():
     return not os.path.exists("/proc/sys/fs/binfmt_misc/tq-i386")
 
 
-STRACE_LINE = re.compile(r"^(?:\d+\s+)?([a-z_0-9]+)\((.*)\)(?:\s*=\s*(.*))?$")
+# qemu names socketcall's sub-calls in capitals (SOCKET(...)).
+STRACE_LINE = re.compile(r"^(?:\d+\s+)?([A-Za-z_0-9]+)\((.*)\)(?:\s*=\s*(.*))?$")
 
 
 def syscalls(prog, *args, stdin=subprocess.DEVNULL, timeout=TIMEOUT):
@@ -300,7 +313,7 @@ def syscalls(prog, *args, stdin=subprocess.DEVNULL, timeout=TIMEOUT):
     for line in p.stderr.decode(errors="replace").splitlines():
         m = STRACE_LINE.match(line.strip())
         if m and m.group(1) != "execve":
-            calls.append((m.group(1), m.group(2)))
+            calls.append((m.group(1).lower(), m.group(2)))
     return calls, p.returncode, p.stdout
 
 

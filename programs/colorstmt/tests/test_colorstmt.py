@@ -1,7 +1,14 @@
-"""colorstmt: the whole grid byte for byte, a key ends it with status 0."""
+"""colorstmt: the whole grid byte for byte, a key ends it with status 0; so
+does the end of an input that is not a terminal."""
+import os
+import select
+import subprocess
+import time
 import unittest
 
-from tqterm import Session, assert_bytes
+from tqterm import CLOSED, Session, assert_bytes, program
+
+PROMPT = b"Press a key to continue..."
 
 DIGITS = "04261537"
 
@@ -38,6 +45,77 @@ class ColorstmtTest(unittest.TestCase):
             self.assertEqual(s.wait(), 0)
         assert_bytes(s.output, expected())
         self.assertEqual(s.termios_after, s.termios_before)
+
+
+def standard_input(kind):
+    """The program's standard input, and the writing end of a pipe that is
+    to be closed once the prompt shows (or None)."""
+    if kind == "/dev/null":
+        return os.open(os.devnull, os.O_RDONLY), None
+    if kind == "closed":
+        return CLOSED, None
+    r, w = os.pipe()
+    if kind == "printf k":
+        os.write(w, b"k")
+        os.close(w)
+        return r, None
+    return r, w  # an empty pipe, closed after the prompt
+
+
+def read_until(fd, data, timeout=5):
+    out, end = b"", time.monotonic() + timeout
+    while data not in out:
+        left = end - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise AssertionError("no %r within %d s; got %r" % (data, timeout, out[-80:]))
+        chunk = os.read(fd, 65536)
+        if not chunk:
+            break
+        out += chunk
+    return out
+
+
+class EndOfInputTest(unittest.TestCase):
+    KINDS = ("/dev/null", "printf k", "empty pipe, then closed", "closed")
+
+    def test_in_a_terminal(self):
+        for kind in self.KINDS:
+            stdin, writer = standard_input(kind)
+            with self.subTest(kind), Session("colorstmt", stdin=stdin) as s:
+                if isinstance(stdin, int):
+                    os.close(stdin)
+                s.expect(PROMPT, timeout=5)
+                if writer is not None:
+                    s.pump(0.3)
+                    self.assertIsNone(s.proc.poll(), "ended before its input did")
+                    os.close(writer)
+                self.assertEqual(s.wait(timeout=5), 0)
+                assert_bytes(s.output, expected())
+                self.assertEqual(s.termios_after, s.termios_before)
+
+    def test_with_plain_pipes(self):
+        for kind in self.KINDS:
+            stdin, writer = standard_input(kind)
+            closed = stdin is CLOSED
+            p = subprocess.Popen(
+                [program("colorstmt")], stdin=subprocess.DEVNULL if closed else stdin,
+                stdout=subprocess.PIPE, preexec_fn=(lambda: os.close(0)) if closed else None)
+            try:
+                with self.subTest(kind):
+                    if not closed:
+                        os.close(stdin)
+                    out = read_until(p.stdout.fileno(), PROMPT)
+                    if writer is not None:
+                        time.sleep(0.3)
+                        self.assertIsNone(p.poll(), "ended before its input did")
+                        os.close(writer)
+                    self.assertEqual(p.wait(timeout=5), 0)
+                    assert_bytes(out + p.stdout.read(), expected())
+            finally:
+                if p.poll() is None:
+                    p.kill()
+                p.wait()
+                p.stdout.close()
 
 
 if __name__ == "__main__":

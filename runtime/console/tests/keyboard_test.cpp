@@ -1,12 +1,13 @@
 // Keyboard routines over pipes in place of the terminal: cursor reports as
-// they arrive, reports that never complete, readkeys and readline on input
-// that is not a terminal.
+// they arrive, reports that never complete, readkeys, readline and the
+// pauses on input that is not a terminal.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "console/keyboard.h"
 #include "core/app.h"
@@ -27,6 +28,13 @@ protected:
         hstdin = savedin_, hstdout = savedout_;
         for (int fd : {in_[0], in_[1], out_[0], out_[1]})
             if (fd >= 0) close(fd);
+    }
+    // A new, empty input pipe in place of the old one.
+    void freshinput() {
+        for (int fd : in_)
+            if (fd >= 0) close(fd);
+        ASSERT_EQ(pipe(in_), 0);
+        hstdin = in_[0];
     }
     void type(const std::string& keys) {
         ASSERT_EQ(write(in_[1], keys.data(), keys.size()), (ssize_t)keys.size());
@@ -108,6 +116,53 @@ TEST_F(Keyboard, ReadkeysLengthsAndUnfilledPositions) {
     t = readkeys(6);
     EXPECT_EQ(std::string(t.ptr, 7), std::string(7, '\0'));
     EXPECT_EQ(curtemp->len, 6);
+}
+
+TEST_F(Keyboard, ReadkeysStopsAtTheEndOfInput) {
+    type("ab");
+    endinput();
+    Text t = readkeys(3);
+    EXPECT_EQ(std::string(t.ptr, 4), std::string("ab\0\0", 4));
+    EXPECT_EQ(t.len, 3);
+}
+
+TEST_F(Keyboard, PausesTakeTheFirstByteAndEndWithTheInput) {
+    struct Case {
+        const char* input;
+        bool ended;        // the writing end is closed before the pause
+        const char* left;  // still unread afterwards
+    } cases[] = {
+        {"kz", false, "z"},  // nothing typed ahead is thrown away
+        {"", true, ""},
+        {"k", true, ""},
+    };
+    for (void (*pause)() : {PAUSE, PAUSEKEY}) {
+        for (const Case& c : cases) {
+            freshinput();
+            type(c.input);
+            if (c.ended) endinput();
+            pause();
+            EXPECT_EQ(shown(), "Press a key to continue...\r\n") << c.input;
+            EXPECT_EQ(unread(), c.left) << c.input;
+            EXPECT_EQ(currentmode, MODE_NORMAL);
+        }
+    }
+    hstdin = -1;  // closed: every read fails
+    PAUSE();
+    PAUSEKEY();
+    EXPECT_EQ(shown(), "Press a key to continue...\r\n" "Press a key to continue...\r\n");
+}
+
+TEST_F(Keyboard, PauseWaitsForAKeyOnAnEmptyNonBlockingPipe) {
+    ASSERT_EQ(fcntl(in_[0], F_SETFL, O_NONBLOCK), 0);
+    std::thread later([this] {
+        usleep(400000);
+        type("k");
+    });
+    PAUSE();
+    later.join();
+    EXPECT_EQ(unread(), "");  // the key was read, not left behind
+    EXPECT_EQ(shown(), "Press a key to continue...\r\n");
 }
 
 TEST_F(Keyboard, ReadlineFromAPipe) {

@@ -149,13 +149,14 @@ class CursorTest(unittest.TestCase):
 
 class SleepTest(unittest.TestCase):
     def test_request_record_and_one_nanosleep_each(self):
-        calls, status, out = syscalls("kbprobe", "sleep")
+        calls, status, out = syscalls("kbprobe", "sleep", timeout=30)  # 7.25 s of sleeps
         self.assertEqual(status, 0)
         # seconds toward zero, nanoseconds rounded to nearest, for
-        # 2.75, 0.5, 1, -1, -2.5 and 0.0000000006
+        # 2.75, 0.5, 1, -1, -2.5 and 0.0000000006; 1.9999999999 and
+        # 0.9999999996 round up to a whole second, carried into the seconds
         assert_bytes(out, b"2 750000000\r\n0 500000000\r\n1 0\r\n-1 0\r\n"
-                          b"-2 -500000000\r\n0 1\r\n")
-        self.assertEqual([name for name, _ in calls if "sleep" in name], ["nanosleep"] * 6)
+                          b"-2 -500000000\r\n0 1\r\n2 0\r\n1 0\r\n")
+        self.assertEqual([name for name, _ in calls if "sleep" in name], ["nanosleep"] * 8)
 
 
 if __name__ == "__main__":

@@ -52,6 +52,7 @@ const Shape shapes[] = {
     {"5..10 x4", 4, {{5, 10}}, true, {4}, 24},
     {"1..2,-1..1,0..3 x2", 2, {{1, 2}, {-1, 1}, {0, 3}}, true, {2, 4, 12}, 48},
     {"five dims x1", 1, {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 2}}, false, {1, 2, 4, 8, 16}, 48},
+    {"0..255 x10", 10, {{0, 255}}, false, {10}, 2560},
 };
 
 TEST(Arrays, DimensionSetsStridesAndLength) {
@@ -95,6 +96,8 @@ const Access accesses[] = {
     {3, {1, -2, 0}, -1},
     {4, {1, 1, 1, 1, 2}, 47},
     {0, {INT32_MAX}, -1},  // 4 x index wraps to offset -4
+    {5, {255}, 2550},
+    {5, {858993715}, -1},  // 10 x index wraps to offset 2558: the element straddles the end
 };
 
 std::string describe(const Access& c) {

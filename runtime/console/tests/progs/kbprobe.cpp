@@ -36,7 +36,8 @@ int main() {
         INPUT({"name? ", 6}, &line);
         PRINT("<", line, ">");
     } else if (is("sleep")) {
-        static const long double times[] = {2.75L, 0.5L, 1.0L, -1.0L, -2.5L, 0.0000000006L};
+        static const long double times[] = {2.75L, 0.5L, 1.0L, -1.0L, -2.5L, 0.0000000006L,
+                                            1.9999999999L, 0.9999999996L};
         for (long double t : times) {
             SLEEP(t);
             PRINT(sleeprequest[0], " ", sleeprequest[1]);

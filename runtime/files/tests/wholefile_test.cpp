@@ -1,0 +1,161 @@
+// Whole-file load and save: the fields after a load, round trips, and a
+// save that replaces the old file only when it has fully succeeded.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "core/app.h"
+#include "files/filerec.h"
+#include "files/wholefile.h"
+#include "scratchdir.h"
+
+namespace {
+
+std::string str(const Descriptor& d) { return std::string(d.loc, (size_t)d.len); }
+
+Descriptor holding(const std::string& s) {
+    Descriptor d{};
+    bufassign(s.data(), &d, (int32_t)s.size());
+    return d;
+}
+
+TEST(WholeFile, LoadSetsTextPositionSizeAndRam) {
+    ScratchDir dir;
+    const std::string binary("line one\r\nNUL\0here\r\n\xff", 21);
+    struct Case {
+        std::string path, expected;
+    } cases[] = {
+        {dir.file("bin", binary), binary},
+        {dir.file("big", std::string(70000, 'q')), std::string(70000, 'q')},
+        {dir.file("empty", ""), ""},
+        {dir.path + "/missing", ""},
+        {dir.path, ""},               // a directory opens but cannot be read
+        {"/proc/self/status", ""},    // its status reports size 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Descriptor d = holding("old text that must go");
+        d.fd = 7;
+        LoadFromFile(&d, c.path.c_str());
+        EXPECT_EQ(str(d), c.expected);
+        EXPECT_EQ(d.pos, 0);
+        EXPECT_EQ(d.len, (int32_t)c.expected.size());
+        EXPECT_EQ(d.cap, (int32_t)c.expected.size());
+        EXPECT_EQ(d.fd, 0);
+        EXPECT_EQ(d.loc[d.len], 0);
+    }
+    Descriptor fresh{};
+    LoadFromFile(&fresh, (dir.path + "/missing").c_str());
+    EXPECT_EQ(fresh.loc, nullptr);
+    EXPECT_EQ(fresh.len, 0);
+}
+
+TEST(WholeFile, LoadFillsFilerecWithTheOpenedFile) {
+    ScratchDir dir;
+    std::string p = dir.file("f", "12345");
+    struct stat st;
+    ASSERT_EQ(stat(p.c_str(), &st), 0);
+    Descriptor d{};
+    LoadFromFile(&d, p.c_str());
+    EXPECT_EQ(FILEREC.size, 5u);
+    EXPECT_EQ(FILEREC.ino, st.st_ino);
+    EXPECT_EQ(FILEREC.mode, st.st_mode);
+}
+
+TEST(WholeFile, SaveThenLoadKeepsEveryByteAndLeavesTheString) {
+    ScratchDir dir;
+    for (const std::string& text : {std::string("a\0b\r\nc\n\r", 8), std::string(), std::string(5000, 'z')}) {
+        SCOPED_TRACE(text.size());
+        Descriptor d = holding(text);
+        d.pos = 0;
+        const Descriptor before = d;
+        std::string p = dir.path + "/out";
+        EXPECT_EQ(SaveToFile(&d, p.c_str()), (int32_t)text.size());
+        EXPECT_EQ(memcmp(&d, &before, sizeof d), 0);
+        EXPECT_EQ(dir.read("out"), text);
+        Descriptor back{};
+        LoadFromFile(&back, p.c_str());
+        EXPECT_EQ(str(back), text);
+    }
+    EXPECT_EQ(dir.names(), std::set<std::string>{"out"});
+}
+
+TEST(WholeFile, SaveReplacesTheNameWithANewFile) {
+    ScratchDir dir;
+    std::string p = dir.file("target", "old contents");
+    ASSERT_EQ(chmod(p.c_str(), 0444), 0);
+    ASSERT_EQ(link(p.c_str(), (dir.path + "/hardlink").c_str()), 0);
+    std::string other = dir.file("other", "link target");
+    ASSERT_EQ(symlink(other.c_str(), (dir.path + "/symlink").c_str()), 0);
+    struct stat old;
+    ASSERT_EQ(stat(p.c_str(), &old), 0);
+
+    mode_t mask = umask(022);
+    Descriptor d = holding("new");
+    EXPECT_EQ(SaveToFile(&d, p.c_str()), 3);
+    EXPECT_EQ(SaveToFile(&d, (dir.path + "/symlink").c_str()), 3);
+    umask(mask);
+
+    struct stat now;
+    ASSERT_EQ(lstat(p.c_str(), &now), 0);
+    EXPECT_NE(now.st_ino, old.st_ino);
+    EXPECT_EQ(now.st_mode, (mode_t)(S_IFREG | 0755));
+    EXPECT_EQ(dir.read("target"), "new");
+    EXPECT_EQ(dir.read("hardlink"), "old contents");
+    ASSERT_EQ(lstat((dir.path + "/symlink").c_str(), &now), 0);
+    EXPECT_TRUE(S_ISREG(now.st_mode));
+    EXPECT_EQ(dir.read("symlink"), "new");
+    EXPECT_EQ(dir.read("other"), "link target");
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"target", "hardlink", "symlink", "other"}));
+}
+
+TEST(WholeFile, FailedSaveKeepsTheOldFileAndLeavesNothingBehind) {
+    ScratchDir dir;
+    std::string p = dir.file("keep", "precious");
+    Descriptor d = holding(std::string(100, 'n'));
+
+    // The write fails half-way: the file-size limit stops it.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit saved, small{10, 10};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    small.rlim_max = saved.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_EQ(SaveToFile(&d, p.c_str()), -EFBIG);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(dir.read("keep"), "precious");
+    EXPECT_EQ(dir.names(), std::set<std::string>{"keep"});
+
+    // The new file cannot be created: a read-only folder, a missing one.
+    std::string ro = dir.path + "/ro";
+    ASSERT_EQ(mkdir(ro.c_str(), 0777), 0);
+    std::string inro = dir.file("ro/keep", "precious");
+    ASSERT_EQ(chmod(ro.c_str(), 0555), 0);
+    EXPECT_EQ(asuser([&] { return -SaveToFile(&d, inro.c_str()); }), EACCES);
+    EXPECT_EQ(dir.read("ro/keep"), "precious");
+    EXPECT_EQ(dir.names("/ro"), std::set<std::string>{"keep"});
+    EXPECT_EQ(SaveToFile(&d, (dir.path + "/nodir/x").c_str()), -ENOENT);
+
+    // The name is a folder: the rename fails and the new file goes again.
+    EXPECT_EQ(SaveToFile(&d, ro.c_str()), -EISDIR);
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"keep", "ro"}));
+}
+
+TEST(WholeFile, NameClashesAreSteppedOver) {
+    ScratchDir dir;
+    // Someone else's file under the first name tried is left alone.
+    char first[40];
+    snprintf(first, sizeof first, ".tqsave%08x-0000", (unsigned)::pid);
+    dir.file(first, "not ours");
+    Descriptor d = holding("saved");
+    EXPECT_EQ(SaveToFile(&d, (dir.path + "/f").c_str()), 5);
+    EXPECT_EQ(dir.read(first), "not ours");
+    EXPECT_EQ(dir.read("f"), "saved");
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+// Test-only: exitwith N ends with status N; exitwith kill ends by SIGKILL.
+#include "core/app.h"
+
+int main() {
+    const char* a = argc > 1 ? argv[1] : "0";
+    if (a[0] == 'k') syscall2(SYS_kill, pid, 9);
+    int32_t n = 0;
+    while (*a >= '0' && *a <= '9') n = n * 10 + (*a++ - '0');
+    return n;
+}

@@ -1,0 +1,84 @@
+// Test-only: runs the TIMER case named by its first argument and shows what
+// the main program observed.
+#include "console/keyboard.h"
+#include "console/print.h"
+#include "core/strfuncs.h"
+#include "process/timer.h"
+
+static bool is(const char* name) { return strcompare(argv[1], hLEN(argv[1]), name, hLEN(name)) == 0; }
+
+static TimerObj t;
+static volatile int32_t count;
+static char log[16];
+
+static void A() { log[count++ & 15] = 'A'; }
+static void B() { log[count++ & 15] = 'B'; }
+
+// Sleeps in short steps until count reaches n, for at most s seconds.
+static void until(int32_t n, int32_t s) {
+    for (int32_t k = 0; count < n && k < s * 100; ++k) SLEEP(0.01L);
+}
+
+static void arm(uint32_t interval, int32_t repeated) {
+    t.interval = interval;
+    t.repeated = repeated;
+    timerenable(1, &t);
+}
+
+int main() {
+    if (argc < 2) return 2;
+    if (is("values")) {
+        // (interval, repeated); each armed, shown, then disarmed
+        static const uint32_t cases[][2] = {{1500, 0}, {1500, 1}, {999, 1}, {0, 1}, {4294967295u, 0}};
+        timerontimer<A>(&t);
+        for (const auto& c : cases) {
+            arm(c[0], c[1]);
+            PRINT(timervalue[0], " ", timervalue[1], " ", timervalue[2], " ", (uint32_t)timervalue[3]);
+            timerenable(0, &t);
+            PRINT(timervalue[0] | timervalue[1] | timervalue[2] | timervalue[3], " ", t.enabled);
+        }
+    } else if (is("oneshot")) {
+        timerontimer<A>(&t);
+        arm(200, 0);
+        until(1, 3);
+        SLEEP(0.6L);
+        PRINT(count, " ", t.enabled);
+    } else if (is("repeat")) {
+        timerontimer<A>(&t);
+        arm(100, 1);
+        until(5, 5);
+        timerenable(0, &t);
+        SLEEP(0.5L);
+        PRINT(count);
+    } else if (is("armed")) {
+        // Changes to .interval and .repeated wait for the next .enabled.
+        timerontimer<A>(&t);
+        arm(300, 0);
+        t.interval = 5000;
+        t.repeated = 1;
+        until(1, 3);
+        SLEEP(0.7L);
+        const int32_t fired = count;
+        timerenable(1, &t);
+        int32_t now[4];
+        syscall2(SYS_getitimer, 0, (int32_t)(uintptr_t)now);
+        timerenable(0, &t);
+        PRINT(fired, " ", now[0], " ", now[2]);
+    } else if (is("newroutine")) {
+        timerontimer<A>(&t);
+        arm(100, 1);
+        until(1, 3);
+        timerontimer<B>(&t);
+        until(3, 3);
+        timerenable(0, &t);
+        PRINT(Text{log, count}, " ", (int32_t)(t.ontimer == B), " ", (int32_t)(t.entry == &timerentry<B>));
+    } else if (is("noroutine")) {
+        PRINT("armed");
+        arm(100, 0);
+        SLEEP(3.0L);
+        PRINT("still here");
+    } else {
+        return 2;
+    }
+    return 0;
+}

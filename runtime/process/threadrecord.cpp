@@ -1,0 +1,16 @@
+// The records of threads not yet collected: finding one, and releasing its
+// stack once the task is gone.
+#include "threads.h"
+
+ThreadRecord* threadfind(int32_t id) {
+    ThreadRecord* t = threadlist;
+    while (t && t->id != id) t = t->next;
+    return t;
+}
+
+void threadrelease(ThreadRecord* t) {
+    ThreadRecord** p = &threadlist;
+    while (*p != t) p = &(*p)->next;
+    *p = t->next;
+    threadstackfree(t->base);
+}

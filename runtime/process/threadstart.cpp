@@ -1,0 +1,37 @@
+// THREADSTART: a stack of its own, then clone.
+#include "core/syscall.h"
+#include "threads.h"
+
+ThreadRecord* threadlist;
+int32_t threadfallback;
+
+int32_t THREADSTART(ThreadRoutine routine, int32_t argument) {
+    const int32_t base = threadstack();
+    if (syserr(base)) return base;
+    char* b = (char*)(uintptr_t)base;
+    ThreadRecord* t = (ThreadRecord*)(b + THREADMAP) - 1;
+    *t = ThreadRecord{};
+    t->base = b;
+    t->running = 1;
+    // The routine is called with its argument at a 16-byte boundary.
+    int32_t* sp = (int32_t*)((((uintptr_t)t - 32) & ~(uintptr_t)15) + 12);
+    sp[0] = (int32_t)(uintptr_t)routine;
+    sp[1] = argument;
+    sp[2] = (int32_t)(uintptr_t)t;
+    int32_t id = -22;  // -EINVAL
+    if (!threadfallback) id = threadclone(THREADFLAGS, sp, nullptr);
+    // qemu-i386 refuses CLONE_VM without the whole thread set (-EINVAL).
+    if (id == -22) {
+        threadfallback = 1;
+        t->fallback = 1;
+        id = threadclone(THREADFALLBACKFLAGS, sp, &t->running);
+    }
+    if (id < 0) {
+        threadstackfree(b);
+        return id;
+    }
+    t->id = id;
+    t->next = threadlist;
+    threadlist = t;
+    return id;
+}
