@@ -4,11 +4,9 @@
 
 #include "core/app.h"
 #include "core/heap.h"
-#include "filerec.h"
+#include "paths.h"
 
 DirListing dirlisting;
-
-enum : int32_t { O_RDONLY = 0, MODE_DIRECTORY = 0x4000 };
 
 // The kernel's old directory record: inode, next offset, record length,
 // then the NUL-terminated name.
@@ -20,7 +18,7 @@ static const char* recname(const char* record) { return record + 10; }
 static Text finish() {
     memfill(&FILEREC, sizeof FILEREC, 0);
     if (dirlisting.handle) {
-        syscall1(SYS_close, dirlisting.handle);
+        sys_close(dirlisting.handle);
         dirlisting.handle = 0;
     }
     return {emptytext(), 0};
@@ -30,7 +28,7 @@ static Text finish() {
 static bool fill() {
     DirListing& l = dirlisting;
     l.cursor = l.records;
-    const int32_t n = syscall3(SYS_getdents, l.handle, (int32_t)(uintptr_t)l.records, sizeof l.records);
+    const int32_t n = syscall3(SYS_getdents, l.handle, ptrarg(l.records), sizeof l.records);
     if (n <= 0) return false;
     l.valid = n;
     return true;
@@ -54,7 +52,7 @@ static Text next() {
         bufappend(l.path, w, l.pathlen);
         bufappend(name, w, namelen);
         // Unreadable status leaves the record zero: mode 0.
-        syscall2(SYS_stat, (int32_t)(uintptr_t)w->loc, (int32_t)(uintptr_t)&FILEREC);
+        sys_stat(w->loc, &FILEREC);
         if (l.mask == 0 || (FILEREC.mode & l.mask)) return {name, namelen};
     }
 }
@@ -71,10 +69,10 @@ Text DIR$(const char* path, int32_t mask) {
     l.pathlen = hLEN(path);
     if (!(pathstat(path) & MODE_DIRECTORY)) return finish();
     if (l.handle) {
-        syscall1(SYS_close, l.handle);
+        sys_close(l.handle);
         l.handle = 0;
     }
-    const int32_t h = syscall3(SYS_open, (int32_t)(uintptr_t)path, O_RDONLY, 0777);
+    const int32_t h = sys_open(path, OF_READ, 0777);
     if (h < 0) return finish();
     l.handle = h;
     l.valid = 0;
