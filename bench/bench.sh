@@ -8,6 +8,7 @@ trap 'rm -rf "$work"' EXIT
 
 echo "== size on disk (bytes)"
 for p in "$build"/bin/*; do
+    case "$(basename "$p")" in *.*) continue ;; esac  # data beside a program
     printf '%-14s %8d\n' "$(basename "$p")" "$(stat -c %s "$p")"
 done
 

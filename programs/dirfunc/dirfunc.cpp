@@ -6,7 +6,7 @@
 #include "core/strfuncs.h"
 #include "files/dir.h"
 #include "files/filemembers.h"
-#include "files/filestream.h"
+#include "files/fileobj.h"
 #include "sortlines.h"
 
 static Descriptor sep$, d$, e$, list$;
@@ -51,9 +51,7 @@ int main() {
         if (d$.len == 0) END(0);
         const Text last = RIGHT$(1, text(d$));
         if (strcompare(last.ptr, last.len, sep$.loc, sep$.len) != 0) {
-            // A string written to a stream starts from its own beginning.
-            sep$.pos = 0;
-            filexfer(&d$, sep$.loc, sep$.len, 1);
+            Write(&d$, &sep$);
         }
         count = 0;
         col = 0;

@@ -8,7 +8,7 @@
 #include "core/heap.h"
 #include "core/lists.h"
 #include "core/strfuncs.h"
-#include "files/filestream.h"
+#include "files/fileobj.h"
 
 Descriptor s$;
 

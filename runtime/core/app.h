@@ -29,6 +29,10 @@ extern Descriptor workstr[4];
 // reads), and compiled concatenations.
 enum : int32_t { WORK_LINE = 0, WORK_CONCAT = 1 };
 extern Descriptor tempring[8];
+// The current-FILE pointers: compiled code stores the object that a member
+// statement (curfile) or a member inside an expression (curfilefn) uses.
+extern Descriptor* curfile;
+extern Descriptor* curfilefn;
 
 extern char hexbuf[12];
 extern int32_t numscratch[2];

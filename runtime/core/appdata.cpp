@@ -10,6 +10,8 @@
 APPDATA Descriptor* curtemp;
 APPDATA Descriptor workstr[4];
 APPDATA Descriptor tempring[8];
+APPDATA Descriptor* curfile;
+APPDATA Descriptor* curfilefn;
 APPDATA char crlf[4] = "\r\n";
 APPTEXT char comma[2] = ",";
 APPTEXT char space[2] = " ";

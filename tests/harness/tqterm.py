@@ -289,6 +289,14 @@ class Session:
         return termios.tcgetattr(self.slave)
 
 
+def unprivileged():
+    """A prefix that runs a program as an ordinary user, whom folder
+    permissions stop (root they would not)."""
+    if os.geteuid() != 0:
+        return []
+    return [shutil.which("setpriv"), "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+
 def native_i386():
     """True when the kernel itself runs i386 programs, not qemu through binfmt."""
     return not os.path.exists("/proc/sys/fs/binfmt_misc/tq-i386")
@@ -320,3 +328,16 @@ def syscalls(prog, *args, stdin=subprocess.DEVNULL, timeout=TIMEOUT):
 class TestCase(unittest.TestCase):
     def assertBytes(self, actual, expected):
         assert_bytes(actual, expected)
+
+
+def unshare(*flags):
+    """Command prefix that runs a program in new namespaces (flags as for
+    unshare(1), e.g. "-m", "-u"), or None where they cannot be made. Without
+    root a user namespace maps the caller to root first."""
+    argv = [shutil.which("unshare") or "unshare"] + (["-r"] if os.geteuid() else []) + list(flags)
+    try:
+        ok = subprocess.run(argv + ["true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            timeout=TIMEOUT).returncode == 0
+    except (OSError, subprocess.TimeoutExpired):
+        ok = False
+    return argv if ok else None

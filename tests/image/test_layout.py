@@ -1,4 +1,5 @@
-"""The program image: initialised data opens with the App record."""
+"""The program image: initialised data opens with the embedded resources,
+then the App record."""
 import os
 import re
 import struct
@@ -7,9 +8,13 @@ import unittest
 from tqterm import BIN
 
 # Runtime block: current temporary, four work strings and the ring of
-# eight (28 bytes each) all zero, then the text constants.
-BLOCK_ZEROS = 4 + 4 * 28 + 8 * 28
+# eight (28 bytes each), the two current-FILE pointers, all zero, then the
+# text constants.
+BLOCK_ZEROS = 4 + 4 * 28 + 8 * 28 + 2 * 4
 CONSTANTS = b"\r\n\0\0,\0 \0\t\0\"\0"
+
+PROGRAMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "programs")
+RESOURCE = re.compile(r'^RESOURCE\(\w+, "([^"]+)"\);', re.M)
 
 
 def sections(path):
@@ -28,7 +33,23 @@ def sections(path):
 
 
 def programs():
-    return sorted(p for p in os.listdir(BIN) if not p.endswith(".o"))
+    # Data files put beside the programs have an extension; programs do not.
+    return sorted(p for p in os.listdir(BIN) if "." not in p)
+
+
+def resources(name):
+    """The bytes a program embeds: its RESOURCE files, in declaration order."""
+    folder = os.path.join(PROGRAMS, name)
+    source = os.path.join(folder, name + ".cpp")
+    if not os.path.exists(source):
+        return b""
+    with open(source) as f:
+        files = RESOURCE.findall(f.read())
+    out = b""
+    for fn in files:
+        with open(os.path.join(folder, fn), "rb") as f:
+            out += f.read()
+    return out
 
 
 class LayoutTest(unittest.TestCase):
@@ -37,7 +58,9 @@ class LayoutTest(unittest.TestCase):
         for name in programs():
             with self.subTest(program=name):
                 addr, data = sections(os.path.join(BIN, name))[".data"]
-                m = re.match(rb"Tarnquil(\d{3,4})\0" + re.escape(name.encode()) + rb"\0", data)
+                res = resources(name)
+                self.assertEqual(data[:len(res)], res)
+                m = re.compile(rb"Tarnquil(\d{3,4})\0" + re.escape(name.encode()) + rb"\0").match(data, len(res))
                 self.assertIsNotNone(m, data[:40])
                 serials.add(m.group(1))
                 block = (addr + m.end() + 3) // 4 * 4 - addr

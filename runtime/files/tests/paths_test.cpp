@@ -44,6 +44,9 @@ TEST(Paths, BitTestsByFileType) {
     ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
     std::string dangling = dir.path + "/dangling";
     ASSERT_EQ(symlink("nowhere", dangling.c_str()), 0);
+    // 2 GiB does not fit the 32-bit record: stat fails and it counts as missing.
+    std::string huge = dir.file("huge", "");
+    ASSERT_EQ(truncate64(huge.c_str(), 1LL << 31), 0);
 
     struct Case {
         std::string path;
@@ -55,6 +58,7 @@ TEST(Paths, BitTestsByFileType) {
         {dir.path + "/missing", 0, 0},
         {"", 0, 0},             {file + "/", 0, 0},
         {link, 1, 0},           {dangling, 0, 0},
+        {huge, 0, 0},
     };
     for (const Case& c : cases) {
         if (c.path == block && !haveblock) continue;  // mknod needs root

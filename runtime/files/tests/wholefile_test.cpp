@@ -27,6 +27,8 @@ Descriptor holding(const std::string& s) {
 TEST(WholeFile, LoadSetsTextPositionSizeAndRam) {
     ScratchDir dir;
     const std::string binary("line one\r\nNUL\0here\r\n\xff", 21);
+    std::string huge = dir.file("huge", "");
+    ASSERT_EQ(truncate64(huge.c_str(), 1LL << 31), 0);
     struct Case {
         std::string path, expected;
     } cases[] = {
@@ -36,6 +38,7 @@ TEST(WholeFile, LoadSetsTextPositionSizeAndRam) {
         {dir.path + "/missing", ""},
         {dir.path, ""},               // a directory opens but cannot be read
         {"/proc/self/status", ""},    // its status reports size 0
+        {huge, ""},                   // 2 GiB: the open is refused
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -1,0 +1,2 @@
+/* The library routine both callers reach: stdcall, one argument. */
+__attribute__((stdcall)) int Next(int x) { return x + 1; }
