@@ -12,10 +12,6 @@
 static Descriptor sep$, d$, e$, list$;
 static int32_t count, col, i;
 
-static void showtitle() {
-    apptitle({"Tarnquil(tm) DIR$ String Function", 33});
-}
-
 // The next column of the current row; a full row ends the line, and once
 // the cursor is past row 22 the page ends too.
 static void PrintEntry() {
@@ -46,13 +42,11 @@ int main() {
     defstr(&list$);
     for (;;) {
         CLS();
-        showtitle();
+        apptitle({"Tarnquil(tm) DIR$ String Function", 33});
         INPUT({"Directory to list: ", 19}, &d$);
         if (d$.len == 0) END(0);
         const Text last = RIGHT$(1, text(d$));
-        if (strcompare(last.ptr, last.len, sep$.loc, sep$.len) != 0) {
-            Write(&d$, &sep$);
-        }
+        if (strcompare(last.ptr, last.len, sep$.loc, sep$.len) != 0) Write(&d$, &sep$);
         count = 0;
         col = 0;
         bufinit(&list$, 59);
