@@ -289,6 +289,14 @@ class Session:
         return termios.tcgetattr(self.slave)
 
 
+def unprivileged():
+    """A prefix that runs a program as an ordinary user, whom folder
+    permissions stop (root they would not)."""
+    if os.geteuid() != 0:
+        return []
+    return [shutil.which("setpriv"), "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+
 def native_i386():
     """True when the kernel itself runs i386 programs, not qemu through binfmt."""
     return not os.path.exists("/proc/sys/fs/binfmt_misc/tq-i386")
@@ -310,7 +318,9 @@ def syscalls(prog, *args, stdin=subprocess.DEVNULL, timeout=TIMEOUT):
         cmd = [shutil.which("qemu-i386"), "-strace"] + argv
     p = subprocess.run(cmd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
     calls = []
-    for line in p.stderr.decode(errors="replace").splitlines():
+    # Lines end at "\n" only: qemu prints control characters raw (a
+    # termios record's ^\ is 0x1c, which splitlines() would take for a break).
+    for line in p.stderr.decode(errors="replace").split("\n"):
         m = STRACE_LINE.match(line.strip())
         if m and m.group(1) != "execve":
             calls.append((m.group(1).lower(), m.group(2)))

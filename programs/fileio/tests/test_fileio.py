@@ -8,7 +8,7 @@ import struct
 import tempfile
 import unittest
 
-from tqterm import Screen, Session, assert_bytes, program
+from tqterm import Screen, Session, assert_bytes, program, unprivileged
 
 PROMPT = b"Press a key to continue..."
 DIGITS = "04261537"
@@ -81,14 +81,6 @@ def expected(days, bas, saved, opened):
     e(b"F2.Size = ", 30 if opened else 0, b"\r\n")
     e(PROMPT, b"\r\n")
     return e.out
-
-
-def unprivileged():
-    """A prefix that runs a program as an ordinary user, whom folder
-    permissions stop (root they would not)."""
-    if os.geteuid() != 0:
-        return []
-    return [shutil.which("setpriv"), "--reuid=65534", "--regid=65534", "--clear-groups"]
 
 
 class FileioTest(unittest.TestCase):

@@ -7,21 +7,13 @@ import sys
 import tempfile
 import unittest
 
-from tqterm import BIN, Session, assert_bytes, program
+from tqterm import BIN, Session, assert_bytes, program, unprivileged
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tests", "image"))
 from test_layout import sections  # noqa: E402
 
 PROMPT = b"Press a key to continue...\r\n"
-
-
-def unprivileged():
-    """A prefix that runs a program as an ordinary user, whom folder
-    permissions stop (root they would not)."""
-    if os.geteuid() != 0:
-        return []
-    return [shutil.which("setpriv"), "--reuid=65534", "--regid=65534", "--clear-groups"]
 
 
 class KillfileTest(unittest.TestCase):

@@ -39,3 +39,6 @@ echo "== size on disk (bytes, target 16384)"
 for p in fileio killfile resdump; do
     printf '%-14s %8d\n' "$p" "$(stat -c %s "$build/bin/$p")"
 done
+
+# Directory listing and dirfunc's sort.
+sh "$(dirname "$0")/bench_dir.sh" "$build"

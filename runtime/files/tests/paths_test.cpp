@@ -13,6 +13,7 @@
 #include "core/app.h"
 #include "files/paths.h"
 #include "scratchdir.h"
+#include "support/machine.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ TEST(Paths, BitTestsByFileType) {
     ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
     std::string dangling = dir.path + "/dangling";
     ASSERT_EQ(symlink("nowhere", dangling.c_str()), 0);
-    // 2 GiB does not fit the 32-bit record: stat fails and it counts as missing.
+    // 2 GiB does not fit the 32-bit record: stat fails and it counts as
+    // missing. qemu answers from the host's record and cuts the size instead.
     std::string huge = dir.file("huge", "");
     ASSERT_EQ(truncate64(huge.c_str(), 1LL << 31), 0);
 
@@ -58,7 +60,7 @@ TEST(Paths, BitTestsByFileType) {
         {dir.path + "/missing", 0, 0},
         {"", 0, 0},             {file + "/", 0, 0},
         {link, 1, 0},           {dangling, 0, 0},
-        {huge, 0, 0},
+        {huge, emulated() ? 1 : 0, 0},
     };
     for (const Case& c : cases) {
         if (c.path == block && !haveblock) continue;  // mknod needs root

@@ -36,7 +36,9 @@ struct ScratchDir {
     std::set<std::string> names(const std::string& sub = "") const {
         std::set<std::string> out;
         if (DIR* d = opendir((path + sub).c_str())) {
-            while (dirent* e = readdir(d))
+            // 64-bit entries: under qemu the host hands out offsets that the
+            // 32-bit form refuses.
+            while (dirent64* e = readdir64(d))
                 if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") out.insert(e->d_name);
             closedir(d);
         }

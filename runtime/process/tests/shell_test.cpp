@@ -12,12 +12,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/app.h"
 #include "process/environ.h"
 #include "process/shell.h"
+#include "support/machine.h"
 
 namespace {
 
@@ -155,7 +157,10 @@ TEST_F(Shell, ChildSeesTheEnvironmentChanges) {
     ENVIRON(ninvela, sizeof ninvela - 1);
     ENVIRON(quillamber, sizeof quillamber - 1);
     Received r = run(argdump, envp);
-    EXPECT_EQ(r.env, (Words{"USER=Ninvela", "HOME=/home/kenji", "TARNQUIL=Quillamber"}));
+    Words expected{"USER=Ninvela", "HOME=/home/kenji", "TARNQUIL=Quillamber"};
+    // qemu hands a program its environment in reverse order.
+    if (emulated()) std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(r.env, expected);
 }
 
 // Commands that do not fit the buffer or the table start nothing.
