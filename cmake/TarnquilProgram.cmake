@@ -103,13 +103,14 @@ char tq_signature[] = \"Tarnquil${serial}\\0${name}\";
   endif()
   foreach(module IN LISTS arg_OBJECTS)
     if(TARGET ${module})
+      # Built in another folder: this one must know it will exist.
       get_target_property(object ${module} TQ_OBJECT)
       add_dependencies(${name} ${module})
+      set_source_files_properties(${object} TARGET_DIRECTORY ${name} PROPERTIES GENERATED TRUE)
     else()
       get_filename_component(object "${module}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
-    set_source_files_properties(${object} TARGET_DIRECTORY ${name}
-      PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+    set_source_files_properties(${object} TARGET_DIRECTORY ${name} PROPERTIES EXTERNAL_OBJECT TRUE)
     target_sources(${name} PRIVATE ${object})
   endforeach()
   if(arg_OBJECTS)
