@@ -43,16 +43,12 @@ echo "== string building: bufappend against std::string::append"
 
 echo "== STR\$ of doubles against snprintf(\"%.15g\"): instructions per conversion"
 # Counted, not timed: each program runs with 0 and with N conversions of the
-# same fixed inputs, and the difference is divided by N. Where i386 programs
-# run through qemu (binfmt entry tq-i386), qemu logs one Trace line per guest
-# instruction; where the kernel runs them itself, callgrind counts.
+# same fixed inputs, and the difference is divided by N. qemu-i386 logs one
+# Trace line per guest instruction when it translates one at a time; it is
+# there on both kinds of machine, and valgrind cannot decode the x87's packed
+# decimal store that STR$ uses.
 instructions() {
-    if [ -e /proc/sys/fs/binfmt_misc/tq-i386 ]; then
-        qemu-i386 -singlestep -d exec,nochain -D /dev/stdout "$@" | LC_ALL=C grep -c '^Trace'
-    else
-        valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$@" >/dev/null 2>&1
-        sed -n 's/^summary: *//p' "$work/callgrind.out"
-    fi
+    qemu-i386 -singlestep -d exec,nochain -D /dev/stdout "$@" | LC_ALL=C grep -c '^Trace'
 }
 n=1000
 for p in str_bench str_bench_glibc; do
