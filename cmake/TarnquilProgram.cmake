@@ -5,14 +5,17 @@
 # process entry, a file or $<TARGET_OBJECTS:...>).
 #
 #   tarnquil_add_program(NAME SOURCES src...
-#                        [RESOURCES name=file...] [DYNAMIC] [OBJECTS module...])
+#                        [RESOURCES name=file...] [DYNAMIC] [OBJECTS module...]
+#                        [IMAGE_NAME text])
 #
 # RESOURCES embeds each file's bytes, in the order given, at the start of the
 # initialised data; the program declares RESOURCE(name) and extracts the text
 # with EXTRACTRES(name). DYNAMIC links against the loader's libdl.so.2 for
 # programs that declare routines of shared libraries. OBJECTS links separately
 # compiled modules: object files, or targets whose TQ_OBJECT property names
-# the object file they build.
+# the object file they build. IMAGE_NAME is the program name the image
+# records after its signature, the output name the program was compiled
+# under (NAME when not given).
 
 include_guard(GLOBAL)
 
@@ -21,12 +24,20 @@ include_guard(GLOBAL)
 set_property(GLOBAL PROPERTY TARNQUIL_SERIAL 1001)
 
 function(tarnquil_add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "DYNAMIC" "" "SOURCES;RESOURCES;OBJECTS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DYNAMIC" "IMAGE_NAME" "SOURCES;RESOURCES;OBJECTS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "tarnquil_add_program(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
   if(NOT arg_SOURCES)
     message(FATAL_ERROR "tarnquil_add_program(${name}): no SOURCES")
+  endif()
+  if(NOT arg_IMAGE_NAME)
+    set(arg_IMAGE_NAME ${name})
+  endif()
+  string(FIND "${arg_IMAGE_NAME}" "\"" quote)
+  string(FIND "${arg_IMAGE_NAME}" "\\" backslash)
+  if(quote GREATER -1 OR backslash GREATER -1)
+    message(FATAL_ERROR "tarnquil_add_program(${name}): IMAGE_NAME holds a quote or backslash")
   endif()
   get_property(script GLOBAL PROPERTY TARNQUIL_LINKER_SCRIPT)
   get_property(start GLOBAL PROPERTY TARNQUIL_START_OBJECT)
@@ -70,7 +81,7 @@ function(tarnquil_add_program name)
 "// Generated: the embedded resources, then the program's signature and
 // name, first in its App record; the linker script puts them in this order.
 ${asm}__attribute__((section(\".tqsig\"), used, aligned(1)))
-char tq_signature[] = \"Tarnquil${serial}\\0${name}\";
+char tq_signature[] = \"Tarnquil${serial}\\0\" \"${arg_IMAGE_NAME}\";
 ")
   # Rewritten only when it changes, so that a configure rebuilds nothing.
   set(old "")

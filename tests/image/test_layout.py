@@ -15,6 +15,7 @@ CONSTANTS = b"\r\n\0\0,\0 \0\t\0\"\0"
 
 PROGRAMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "programs")
 RESOURCES = re.compile(r"\bRESOURCES\s+((?:\w+=[^\s)]+\s*)+)")
+IMAGE_NAME = re.compile(r"\bIMAGE_NAME\s+([^\s)]+)")
 
 
 def sections(path):
@@ -52,6 +53,17 @@ def resources(name):
     return out
 
 
+def image_name(name):
+    """The name a program's image records: its folder's IMAGE_NAME, or its own."""
+    build = os.path.join(PROGRAMS, name, "CMakeLists.txt")
+    if os.path.exists(build):
+        with open(build) as f:
+            m = IMAGE_NAME.search(f.read())
+        if m:
+            return m.group(1)
+    return name
+
+
 class LayoutTest(unittest.TestCase):
     def test_data_opens_with_the_app_record(self):
         serials = set()
@@ -60,7 +72,7 @@ class LayoutTest(unittest.TestCase):
                 addr, data = sections(os.path.join(BIN, name))[".data"]
                 res = resources(name)
                 self.assertEqual(data[:len(res)], res)
-                m = re.compile(rb"Tarnquil(\d{3,4})\0" + re.escape(name.encode()) + rb"\0").match(data, len(res))
+                m = re.compile(rb"Tarnquil(\d{3,4})\0" + re.escape(image_name(name).encode()) + rb"\0").match(data, len(res))
                 self.assertIsNotNone(m, data[:40])
                 serials.add(m.group(1))
                 block = (addr + m.end() + 3) // 4 * 4 - addr
@@ -72,6 +84,10 @@ class LayoutTest(unittest.TestCase):
                 self.assertGreater(ico, consts)
                 self.assertEqual(data[ico:ico + 16], b"AppIco" + b"\0" * 10)
         self.assertEqual(len(serials), len(programs()), "every program has its own serial")
+
+    def test_dirfunc_records_the_name_it_was_compiled_under(self):
+        _, data = sections(os.path.join(BIN, "dirfunc"))[".data"]
+        self.assertRegex(data[:24], rb"^Tarnquil\d{3,4}\0\./dirfunc\0")
 
 
 if __name__ == "__main__":
