@@ -5,7 +5,8 @@
 int32_t SOCKET::StrToAddr(const char* t, int32_t) {
     uint32_t a = 0;
     uint8_t v = 0;
-    for (; *t; ++t) {
+    // A string variable never assigned has no text at all: it reads as empty.
+    for (; t && *t; ++t) {
         if (*t == '.') {
             a = (a + v) << 8;
             v = 0;

@@ -94,6 +94,9 @@ TEST(Socket, AddressTexts) {
     EXPECT_STREQ(SOCKET::AddrToStr(0).ptr, "0.0.0.0");
     // Only the NUL ends the text, not the length given with it.
     EXPECT_EQ(SOCKET::StrToAddr("127.0.0.1", 3), 0x0100007F);
+    // An all-zero string (never assigned) is the empty text, 0.0.0.0.
+    const Descriptor never{};
+    EXPECT_EQ(SOCKET::StrToAddr(text(never)), 0);
 }
 
 TEST(Socket, Checksums) {
