@@ -13,6 +13,10 @@ const char errormessages[6][20] = {
 
 static bool inrterror;
 
+// Linked with the thread routines: a task of the qemu-i386 fallback cannot
+// be waited for, so the status it ends with is kept for THREADWAIT.
+extern "C" __attribute__((weak, visibility("hidden"))) void threadexit(int32_t status);
+
 void rterror(int32_t number, const char* detail) {
     const char* row = errormessages[number];
     if (inrterror) {
@@ -29,5 +33,6 @@ void rterror(int32_t number, const char* detail) {
     }
     printcrlf();
     termmode(MODE_NORMAL);
+    if (threadexit) threadexit(number + 1);
     sys_exit(number + 1);
 }
