@@ -29,6 +29,9 @@ void rterror(int32_t number, const char* detail) {
         bufinit(curtemp, 59);
         bufappend(row, curtemp, 19);
         if (detail) bufappend(detail, curtemp, hLEN(detail));
+        // Built: a thread's error exit ends only that thread, and a later
+        // error of the program still shows its detail text.
+        inrterror = false;
         printtext(curtemp->loc, curtemp->len);
     }
     printcrlf();

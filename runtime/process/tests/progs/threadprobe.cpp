@@ -62,7 +62,7 @@ THREAD(killed) {
 
 // Ended by the run-time error exit, which does not return.
 THREAD(fails) {
-    rterror(p);
+    rterror(p, p == ERR_LIBRARY ? "lib.so" : nullptr);
 }
 
 static TimerObj timer;
@@ -115,7 +115,11 @@ int main() {
     } else if (is("killed")) {
         PRINT(THREADWAIT(THREADSTART(killed, 5)));
     } else if (is("failed")) {
-        PRINT(THREADWAIT(THREADSTART(fails, ERR_INDEX)));
+        // The second message is whole although the first task never
+        // came back from its error exit.
+        const int32_t first = THREADWAIT(THREADSTART(fails, ERR_INDEX));
+        const int32_t second = THREADWAIT(THREADSTART(fails, ERR_LIBRARY));
+        PRINT(first, " ", second);
     } else if (is("many")) {
         // More stacks than the address space holds, unless each is released.
         int32_t sum = 0;
