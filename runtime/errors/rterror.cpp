@@ -13,6 +13,10 @@ const char errormessages[6][20] = {
 
 static bool inrterror;
 
+// Linked with the thread routines: a task of the qemu-i386 fallback cannot
+// be waited for, so the status it ends with is kept for THREADWAIT.
+extern "C" __attribute__((weak, visibility("hidden"))) void threadexit(int32_t status);
+
 void rterror(int32_t number, const char* detail) {
     const char* row = errormessages[number];
     if (inrterror) {
@@ -25,9 +29,13 @@ void rterror(int32_t number, const char* detail) {
         bufinit(curtemp, 59);
         bufappend(row, curtemp, 19);
         if (detail) bufappend(detail, curtemp, hLEN(detail));
+        // Built: a thread's error exit ends only that thread, and a later
+        // error of the program still shows its detail text.
+        inrterror = false;
         printtext(curtemp->loc, curtemp->len);
     }
     printcrlf();
     termmode(MODE_NORMAL);
+    if (threadexit) threadexit(number + 1);
     sys_exit(number + 1);
 }

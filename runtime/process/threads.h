@@ -38,6 +38,9 @@ int32_t THREADSTART(ThreadRoutine routine, int32_t argument);
 int32_t THREADWAIT(int32_t id);
 int32_t THREADALIVE(int32_t id);
 
+// The status of a fallback task that ends through the run-time error exit.
+extern "C" void threadexit(int32_t status);
+
 extern char* threadspare;  // a stack given back, kept for the next thread
 int32_t threadstack();     // its base, or -errno
 void threadstackfree(char* base);

@@ -18,6 +18,10 @@ int32_t THREADSTART(ThreadRoutine routine, int32_t argument) {
     sp[0] = (int32_t)(uintptr_t)routine;
     sp[1] = argument;
     sp[2] = (int32_t)(uintptr_t)t;
+    // On the list before the clone: a task that ends at once through exit
+    // finds its record there (threadexit).
+    t->next = threadlist;
+    threadlist = t;
     int32_t id = -22;  // -EINVAL
     if (!threadfallback) id = threadclone(THREADFLAGS, sp, nullptr);
     // qemu-i386 refuses CLONE_VM without the whole thread set (-EINVAL).
@@ -27,11 +31,20 @@ int32_t THREADSTART(ThreadRoutine routine, int32_t argument) {
         id = threadclone(THREADFALLBACKFLAGS, sp, &t->running);
     }
     if (id < 0) {
+        threadlist = t->next;
         threadstackfree(b);
         return id;
     }
     t->id = id;
-    t->next = threadlist;
-    threadlist = t;
     return id;
+}
+
+// The run-time error exit inside a routine ends the task without a return:
+// a fallback thread's status is kept in the record of the mapping its stack
+// lies in.
+extern "C" void threadexit(int32_t status) {
+    if (!threadfallback) return;
+    const char* sp = (const char*)__builtin_frame_address(0);
+    for (ThreadRecord* t = threadlist; t; t = t->next)
+        if (sp >= t->base && sp < t->base + THREADMAP) t->exitcode = status;
 }

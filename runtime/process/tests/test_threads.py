@@ -20,6 +20,9 @@ CASES = [
     ("stacks", b"2 1 1 1 1\r\n"),
     # a repeated timer fires during THREADWAIT: the exit code still comes
     ("interrupted", b"7 1\r\n"),
+    # threads ended by the run-time error exit: each message whole, then
+    # their statuses
+    ("failed", b"Array index error  \r\nLibrary not found  lib.so\r\n4 1\r\n"),
     # 4000 threads of 1 MiB stacks only fit if each stack is released or
     # reused; none is left on the list
     ("many", b"4000 1\r\n"),

@@ -3,6 +3,7 @@
 #include "console/keyboard.h"
 #include "console/print.h"
 #include "core/strfuncs.h"
+#include "errors/rterror.h"
 #include "process/threads.h"
 #include "process/timer.h"
 
@@ -59,6 +60,11 @@ THREAD(killed) {
     return p;
 }
 
+// Ended by the run-time error exit, which does not return.
+THREAD(fails) {
+    rterror(p, p == ERR_LIBRARY ? "lib.so" : nullptr);
+}
+
 static TimerObj timer;
 static volatile int32_t ticks;
 static void tick() { ++ticks; }
@@ -108,6 +114,12 @@ int main() {
         PRINT(code, " ", (int32_t)(ticks >= 2));
     } else if (is("killed")) {
         PRINT(THREADWAIT(THREADSTART(killed, 5)));
+    } else if (is("failed")) {
+        // The second message is whole although the first task never
+        // came back from its error exit.
+        const int32_t first = THREADWAIT(THREADSTART(fails, ERR_INDEX));
+        const int32_t second = THREADWAIT(THREADSTART(fails, ERR_LIBRARY));
+        PRINT(first, " ", second);
     } else if (is("many")) {
         // More stacks than the address space holds, unless each is released.
         int32_t sum = 0;
