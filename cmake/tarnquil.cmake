@@ -46,6 +46,19 @@ function(tq_bench_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchbin)
 endfunction()
 
+# A benchmark over the hosted build of the runtime, in benchbin/, so that it
+# can time the runtime against the C library in one process.
+function(tq_host_bench name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE tarnquil_host)
+  target_compile_options(${name} PRIVATE -O2 -fno-pie)
+  target_link_options(${name} PRIVATE -no-pie)
+  if(TQ_SANITIZE)
+    target_link_options(${name} PRIVATE -fsanitize=address,undefined)
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchbin)
+endfunction()
+
 # A GoogleTest executable over the hosted build of the runtime.
 function(tq_unit_test name)
   add_executable(${name} ${ARGN})

@@ -2,38 +2,14 @@
 the cursor queries and SLEEP, through the test program kbprobe."""
 import os
 import subprocess
-import termios
 import time
 import unittest
 
-from tqterm import TIMEOUT, Session, assert_bytes, program, syscalls
+from tqkeys import raw_mode, reading_line
+from tqterm import Session, assert_bytes, program, syscalls
 
 PROMPT = b"Press a key to continue..."
 REQUEST = b"\x1b[6n"
-
-
-def until(condition, what, timeout=TIMEOUT):
-    end = time.monotonic() + timeout
-    while not condition():
-        if time.monotonic() > end:
-            raise AssertionError("timed out waiting until " + what)
-        time.sleep(0.01)
-
-
-def raw_mode(s):
-    """Waits until the program has switched the terminal to raw mode and
-    discarded the input that came before."""
-    until(lambda: not s.tcgetattr()[3] & termios.ICANON, "raw mode")
-    time.sleep(0.05)
-
-
-def reading_line(s):
-    """Waits until the program sleeps in a read of the terminal, so that keys
-    sent now are not discarded by its switch to normal mode."""
-    def blocked():
-        with open("/proc/%d/wchan" % s.proc.pid) as f:
-            return f.read() == "wait_woken"
-    until(blocked, "the program reads a line")
 
 
 class PauseTest(unittest.TestCase):
