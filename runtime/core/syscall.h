@@ -108,6 +108,10 @@ inline int32_t sys_read(int32_t fd, void* buf, int32_t n) {
 inline int32_t sys_write(int32_t fd, const void* buf, int32_t n) {
     return syscall3(SYS_write, fd, (int32_t)(uintptr_t)buf, n);
 }
+inline int32_t sys_close(int32_t fd) { return syscall1(SYS_close, fd); }
+inline int32_t sys_waitpid(int32_t pid, int32_t* status, int32_t options) {
+    return syscall3(SYS_waitpid, pid, (int32_t)(uintptr_t)status, options);
+}
 inline int32_t sys_ioctl(int32_t fd, uint32_t req, void* arg) {
     return syscall3(SYS_ioctl, fd, (int32_t)req, (int32_t)(uintptr_t)arg);
 }

@@ -21,7 +21,6 @@ inline int32_t ptrarg(const void* p) { return (int32_t)(uintptr_t)p; }
 inline int32_t sys_open(const char* path, int32_t flags, int32_t perm) {
     return syscall3(SYS_open, ptrarg(path), flags, perm);
 }
-inline int32_t sys_close(int32_t fd) { return syscall1(SYS_close, fd); }
 inline int32_t sys_lseek(int32_t fd, int32_t offset, int32_t whence) {
     return syscall3(SYS_lseek, fd, offset, whence);
 }

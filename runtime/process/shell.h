@@ -27,6 +27,3 @@ inline int32_t sys_execve(const char* path, char* const* argv, char* const* envp
     return syscall3(SYS_execve, (int32_t)(uintptr_t)path, (int32_t)(uintptr_t)argv,
                     (int32_t)(uintptr_t)envp);
 }
-inline int32_t sys_waitpid(int32_t pid, int32_t* status, int32_t options) {
-    return syscall3(SYS_waitpid, pid, (int32_t)(uintptr_t)status, options);
-}

@@ -9,9 +9,9 @@ int32_t THREADALIVE(int32_t id) {
         threadrelease(t);
         return 0;
     }
-    const int32_t r = syscall3(SYS_waitpid, id, 0, 3);  // WNOHANG | WUNTRACED
+    const int32_t r = sys_waitpid(id, nullptr, 3);  // WNOHANG | WUNTRACED
     if (r == 0) return 1;
     // A stop is reported the same way but leaves the task alive, on its stack.
-    if (r == id && t && syscall3(SYS_waitpid, id, 0, 1) == -10) threadrelease(t);  // -ECHILD
+    if (r == id && t && sys_waitpid(id, nullptr, 1) == -10) threadrelease(t);  // -ECHILD
     return 0;
 }

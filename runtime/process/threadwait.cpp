@@ -19,7 +19,7 @@ int32_t THREADWAIT(int32_t id) {
     threadstatus = 0;
     int32_t r;
     // A timer or interrupt routine that ran meanwhile does not end the wait.
-    do r = syscall3(SYS_waitpid, id, (int32_t)(uintptr_t)&threadstatus, 0);
+    do r = sys_waitpid(id, &threadstatus, 0);
     while (r == -4);  // -EINTR
     if (r == id && t) threadrelease(t);
     return (int8_t)(threadstatus >> 8);

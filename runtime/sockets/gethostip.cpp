@@ -12,6 +12,6 @@ Text SOCKET::GetHostIP() {
     int32_t a;
     __builtin_memcpy(&a, ifrequest + 20, 4);
     Text t = AddrToStr(a);
-    syscall1(SYS_close, s);
+    sys_close(s);
     return t;
 }

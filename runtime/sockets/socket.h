@@ -117,7 +117,7 @@ struct SOCKET {
         if ((uint32_t)n > (uint32_t)s.cap) n = s.cap;
         return count = sockcall4(SOCKOP_RECV, h, sockptr(s.loc), n, 0);
     }
-    static int32_t Close(int32_t h) { return syscall1(SYS_close, h); }
+    static int32_t Close(int32_t h) { return sys_close(h); }
 };
 static_assert(sizeof(SOCKET) == 32, "address, type, protocol, count, handle");
 static_assert(offsetof(SOCKET, Type) == 16, "the socket address comes first");
