@@ -6,7 +6,6 @@ static const char pauseprompt[] = "Press a key to continue...";
 static_assert(sizeof pauseprompt == 27, "26 characters and a NUL");
 static const long double pollinterval = 0.15L;
 static char pausekey;
-enum : int32_t { EINTR = 4, EAGAIN = 11 };
 
 void PAUSE() {
     const int32_t previous = currentmode;
@@ -17,7 +16,7 @@ void PAUSE() {
         // can follow. Only an empty non-blocking pipe or a signal reads again.
         printtext(pauseprompt, 26);
         int32_t r;
-        while ((r = sys_read(hstdin, &pausekey, 1)) == -EAGAIN || r == -EINTR) SLEEP(pollinterval);
+        while ((r = sys_read(hstdin, &pausekey, 1)) == KE_AGAIN || r == KE_INTR) SLEEP(pollinterval);
     } else {
         // Keys typed ahead are thrown away: the key must come after the prompt.
         do SLEEP(pollinterval);

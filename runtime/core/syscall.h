@@ -55,6 +55,19 @@ enum : uint32_t {
     TCIFLUSH = 0,
 };
 
+// Kernel errors as system calls return them, under names of our own: the
+// hosted tests also see the C library's macros.
+enum : int32_t {
+    KE_INTR = -4,
+    KE_2BIG = -7,
+    KE_BADF = -9,
+    KE_CHILD = -10,
+    KE_AGAIN = -11,
+    KE_EXIST = -17,
+    KE_INVAL = -22,
+    KE_NOSYS = -38,
+};
+
 inline bool syserr(int32_t r) { return (uint32_t)r >= (uint32_t)-4095; }
 
 inline int32_t syscall0(int32_t n) {

@@ -11,9 +11,6 @@ enum : int32_t {
     OF_CREATE = 0x40,
     OF_EXCLUSIVE = 0x80,
     SEEK_START = 0,
-    // Kernel errors as system calls return them.
-    KE_BADF = -9,
-    KE_EXIST = -17,
 };
 
 inline int32_t ptrarg(const void* p) { return (int32_t)(uintptr_t)p; }

@@ -5,8 +5,6 @@
 
 int32_t shellstatus;
 
-const int32_t interrupted = -4;  // -EINTR
-
 int32_t SHELL(const char* text, int32_t wait) {
     // A string variable never assigned has no text at all: it is empty.
     const int32_t n = text ? hLEN(text) : 0;
@@ -19,7 +17,7 @@ int32_t SHELL(const char* text, int32_t wait) {
     // A failed fork is no process id: waitpid would take it as a group.
     if (child < 0 || wait == 0) return child;
     // A signal handler of the program may interrupt the wait, not end it.
-    while (sys_waitpid(child, &shellstatus, 0) == interrupted) {
+    while (sys_waitpid(child, &shellstatus, 0) == KE_INTR) {
     }
     return (int8_t)(shellstatus >> 8);
 }

@@ -5,8 +5,8 @@
 
 #include "core/syscall.h"
 
-// The kernel's -E2BIG: a command too long or of too many words.
-enum : int32_t { SHELL_TOOBIG = -7 };
+// A command too long or of too many words: the kernel's own "too big".
+enum : int32_t { SHELL_TOOBIG = KE_2BIG };
 
 // The command's words, cut in place in shellbuf; shellargs ends with a null.
 extern char shellbuf[256];

@@ -12,6 +12,6 @@ int32_t THREADALIVE(int32_t id) {
     const int32_t r = sys_waitpid(id, nullptr, 3);  // WNOHANG | WUNTRACED
     if (r == 0) return 1;
     // A stop is reported the same way but leaves the task alive, on its stack.
-    if (r == id && t && sys_waitpid(id, nullptr, 1) == -10) threadrelease(t);  // -ECHILD
+    if (r == id && t && sys_waitpid(id, nullptr, 1) == KE_CHILD) threadrelease(t);
     return 0;
 }

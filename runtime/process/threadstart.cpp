@@ -22,10 +22,10 @@ int32_t THREADSTART(ThreadRoutine routine, int32_t argument) {
     // finds its record there (threadexit).
     t->next = threadlist;
     threadlist = t;
-    int32_t id = -22;  // -EINVAL
+    int32_t id = KE_INVAL;
     if (!threadfallback) id = threadclone(THREADFLAGS, sp, nullptr);
     // qemu-i386 refuses CLONE_VM without the whole thread set (-EINVAL).
-    if (id == -22) {
+    if (id == KE_INVAL) {
         threadfallback = 1;
         t->fallback = 1;
         id = threadclone(THREADFALLBACKFLAGS, sp, &t->running);

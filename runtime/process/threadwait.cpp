@@ -20,7 +20,7 @@ int32_t THREADWAIT(int32_t id) {
     int32_t r;
     // A timer or interrupt routine that ran meanwhile does not end the wait.
     do r = sys_waitpid(id, &threadstatus, 0);
-    while (r == -4);  // -EINTR
+    while (r == KE_INTR);
     if (r == id && t) threadrelease(t);
     return (int8_t)(threadstatus >> 8);
 }
