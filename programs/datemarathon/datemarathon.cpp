@@ -5,13 +5,6 @@
 #include "datetime/random.h"
 #include "marathon.h"
 
-// A number stored as an integer, rounded as the unit rounds: to nearest.
-static int32_t fistp(long double x) {
-    int32_t r;
-    __asm__("fistpl %0" : "=m"(r) : "t"(x) : "st");
-    return r;
-}
-
 int main() {
     apptitle(literal("Tarnquil DATE Object (Linux) Marathon"));
     PRINT();
@@ -22,10 +15,10 @@ int main() {
     PRINT("DATE Object contents for each as a diagnostic");
     PRINT("which might indicate the nature of the fault.");
     PAUSE();
-    RANDOMIZE(fistp(TIMER()));
+    RANDOMIZE(fround(TIMER()));
     now = (int32_t)timenow();
     for (;;) {
-        loaded = fistp(RND(now));
+        loaded = fround(RND(now));
         LoadInt(&d, (uint32_t)loaded);
         saved = (int32_t)SaveInt(&d);
         if (saved != loaded) {

@@ -5,18 +5,11 @@
 
 int32_t sleeprequest[2];
 
-// A store as the unit rounds: to nearest, as set at start-up. Out of range
-// gives 0x80000000, which the kernel rejects as a negative time.
-static int32_t fistp(long double x) {
-    int32_t r;
-    __asm__("fistpl %0" : "=m"(r) : "t"(x) : "st");
-    return r;
-}
-
 void SLEEP(long double seconds) {
+    // Out of range stores 0x80000000, which the kernel refuses as negative.
     const long double whole = ftrunc(seconds);
-    int32_t s = fistp(whole);
-    int32_t ns = fistp((seconds - whole) * 1000000000.0L);
+    int32_t s = fround(whole);
+    int32_t ns = fround((seconds - whole) * 1000000000.0L);
     // A fraction just below 1 rounds to a whole second, which the kernel
     // refuses as nanoseconds.
     if (ns == 1000000000) {

@@ -19,6 +19,14 @@ long double OR(long double a, long double b);
 long double XOR(long double a, long double b);
 long double NOT(long double a);
 
+// A number stored into an integer, rounded as the unit rounds: to nearest,
+// as set at start-up. Out of range gives 0x80000000.
+inline int32_t fround(long double x) {
+    int32_t r;
+    __asm__("fistpl %0" : "=m"(r) : "t"(x) : "st");
+    return r;
+}
+
 // STR$ as compiled code uses it.
 inline Text STR$(int32_t v) { return hSTR$(v, KIND_INT); }
 inline Text STR$(long double v) { return hSTR$(v); }
