@@ -306,6 +306,13 @@ def native_i386():
 STRACE_LINE = re.compile(r"^(?:\d+\s+)?([A-Za-z_0-9]+)\((.*)\)(?:\s*=\s*(.*))?$")
 
 
+def trace_lines(trace):
+    """The lines of a strace or qemu trace. They end at "\n" only: qemu prints
+    control characters raw (a termios record's ^\ is 0x1c, which splitlines()
+    would take for a break)."""
+    return trace.decode(errors="replace").split("\n")
+
+
 def syscalls(prog, *args, stdin=subprocess.DEVNULL, timeout=TIMEOUT):
     """The system calls a program makes after its execve, as (name, args) pairs.
 
@@ -318,9 +325,7 @@ def syscalls(prog, *args, stdin=subprocess.DEVNULL, timeout=TIMEOUT):
         cmd = [shutil.which("qemu-i386"), "-strace"] + argv
     p = subprocess.run(cmd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
     calls = []
-    # Lines end at "\n" only: qemu prints control characters raw (a
-    # termios record's ^\ is 0x1c, which splitlines() would take for a break).
-    for line in p.stderr.decode(errors="replace").split("\n"):
+    for line in trace_lines(p.stderr):
         m = STRACE_LINE.match(line.strip())
         if m and m.group(1) != "execve":
             calls.append((m.group(1).lower(), m.group(2)))

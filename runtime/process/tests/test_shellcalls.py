@@ -24,7 +24,7 @@ def traced(*argv):
     p = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                        stderr=subprocess.PIPE, timeout=TIMEOUT)
     calls = []
-    for line in p.stderr.decode(errors="replace").splitlines():
+    for line in tqterm.trace_lines(p.stderr):
         m = LINE.match(line.strip())
         if m:
             calls.append((int(m.group(1)), m.group(2), m.group(3)))
