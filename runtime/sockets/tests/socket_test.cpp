@@ -298,7 +298,11 @@ TEST(Socket, ReadinessOutsideTheSet) {
         for (uint32_t w : readyset) EXPECT_EQ(w, 0xA5A5A5A5u) << h;
     }
     // A closed handle inside the set: the kernel's error ends the first poll.
-    EXPECT_EQ(SOCKET::IsReadable(200), -1);
+    // The runner may hand us open descriptors, so look for a closed one.
+    int32_t closed = 255;
+    while (closed > 2 && fcntl(closed, F_GETFD) != -1) --closed;
+    ASSERT_GT(closed, 2);
+    EXPECT_EQ(SOCKET::IsReadable(closed), -1) << closed;
 }
 
 TEST(Socket, IsConnectedWaitsForWritable) {
