@@ -38,7 +38,9 @@ void ENVIRON(char* text, int32_t len) {
     char* entry = text;
     if (sep == len) {
         // No separator inside the text: the whole text names a variable
-        // set to empty, in an entry of the runtime's own.
+        // set to empty, in an entry of the runtime's own. One that already
+        // reads "NAME=" stays, so repeating the call makes no new text.
+        if (*envcursor && (*envcursor)[len + 1] == 0) return;
         Block b = memalloc(len + 2);
         memcopy(text, b.addr, len);
         b.addr[len] = '=';

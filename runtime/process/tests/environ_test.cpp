@@ -101,6 +101,17 @@ TEST_F(Environ, ReplacementsAndAdditionsInOrder) {
     EXPECT_STREQ(handed[3], "PATH=/usr/bin:/bin");
 }
 
+TEST_F(Environ, EmptyingByNameAgainMakesNoNewText) {
+    ENVIRON(texts_.add("LONELY"), 6);
+    char* made = envp[4];
+    ASSERT_STREQ(made, "LONELY=");
+    ENVIRON(texts_.add("LONELY"), 6);
+    EXPECT_EQ(envp[4], made);
+    ENVIRON(texts_.add("USER"), 4);
+    EXPECT_STREQ(envp[0], "USER=");
+    EXPECT_EQ(entries().size(), 5u);
+}
+
 TEST_F(Environ, ReplacementStaysInTheKernelVector) {
     char* text = texts_.add("PATH=/opt");
     ENVIRON(text, 9);
