@@ -298,10 +298,12 @@ TEST(Socket, ReadinessOutsideTheSet) {
         for (uint32_t w : readyset) EXPECT_EQ(w, 0xA5A5A5A5u) << h;
     }
     // A closed handle inside the set: the kernel's error ends the first poll.
-    // The runner may hand us open descriptors, so look for a closed one.
-    int32_t closed = 255;
-    while (closed > 2 && fcntl(closed, F_GETFD) != -1) --closed;
-    ASSERT_GT(closed, 2);
+    // select only looks as far as the descriptor table reaches, which depends
+    // on what the runner left open, so take a number just freed inside it.
+    int32_t closed = open("/dev/null", O_RDONLY);
+    ASSERT_GE(closed, 0);
+    ASSERT_LT(closed, 256);
+    close(closed);
     EXPECT_EQ(SOCKET::IsReadable(closed), -1) << closed;
 }
 
