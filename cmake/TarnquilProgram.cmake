@@ -8,6 +8,9 @@
 #                        [RESOURCES name=file...] [DYNAMIC] [OBJECTS module...]
 #                        [IMAGE_NAME text])
 #
+# A source ending in .bas is translated by the compiler tarnquil (the
+# TARNQUIL_COMPILER property names it) into C++ that is built like the
+# rest; its $RESOURCE lines embed their files as RESOURCES does.
 # RESOURCES embeds each file's bytes, in the order given, at the start of the
 # initialised data; the program declares RESOURCE(name) and extracts the text
 # with EXTRACTRES(name). DYNAMIC links against the loader's libdl.so.2 for
@@ -95,7 +98,31 @@ char tq_signature[] = \"Tarnquil${serial}\\0\" \"${arg_IMAGE_NAME}\";
     set_source_files_properties(${image} PROPERTIES OBJECT_DEPENDS "${files}")
   endif()
 
-  add_executable(${name} ${arg_SOURCES} ${image} ${start})
+  # BASIC sources become C++ through the compiler.
+  set(sources "")
+  get_property(compiler GLOBAL PROPERTY TARNQUIL_COMPILER)
+  get_property(compilertarget GLOBAL PROPERTY TARNQUIL_COMPILER_TARGET)
+  foreach(src IN LISTS arg_SOURCES)
+    if(src MATCHES "\\.[bB][aA][sS]$")
+      if(NOT compiler)
+        message(FATAL_ERROR "tarnquil_add_program(${name}): ${src} needs the compiler tarnquil")
+      endif()
+      get_filename_component(bas "${src}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      get_filename_component(stem "${src}" NAME_WE)
+      set(cpp ${CMAKE_CURRENT_BINARY_DIR}/tarnquil/${name}_${stem}.cpp)
+      add_custom_command(OUTPUT ${cpp}
+        COMMAND ${compiler} --emit-cpp ${bas} -o ${cpp} --depfile ${cpp}.d
+        DEPENDS ${bas} ${compiler} ${compilertarget}
+        DEPFILE ${cpp}.d
+        COMMENT "Translating ${src}"
+        VERBATIM)
+      list(APPEND sources ${cpp})
+    else()
+      list(APPEND sources ${src})
+    endif()
+  endforeach()
+
+  add_executable(${name} ${sources} ${image} ${start})
   target_link_libraries(${name} PRIVATE Tarnquil::runtime gcc)
   target_link_options(${name} PRIVATE
     -m32 -nostdlib -no-pie

@@ -18,9 +18,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/TarnquilProgram.cmake)
 set_property(GLOBAL PROPERTY TARNQUIL_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/program.ld)
 set_property(GLOBAL PROPERTY TARNQUIL_START_OBJECT $<TARGET_OBJECTS:tq_start>)
 
-# tq_program(name) builds programs/<name>/*.cpp into bin/<name>.
+# tq_program(name) builds programs/<name>/<name>.bas into bin/<name>, or,
+# for a program still written in C++, its *.cpp files.
 function(tq_program name)
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/${name}.bas)
+    set(srcs ${CMAKE_CURRENT_SOURCE_DIR}/${name}/${name}.bas)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  endif()
   tarnquil_add_program(${name} SOURCES ${srcs})
 endfunction()
 

@@ -27,6 +27,10 @@ inline int32_t fround(long double x) {
     return r;
 }
 
+// An exact 64-bit sum or product of 32-bit integers stored into one, as
+// fround would store it: out of range gives 0x80000000.
+inline int32_t narrow32(int64_t x) { return x == (int32_t)x ? (int32_t)x : INT32_MIN; }
+
 // STR$ as compiled code uses it.
 inline Text STR$(int32_t v) { return hSTR$(v, KIND_INT); }
 inline Text STR$(long double v) { return hSTR$(v); }

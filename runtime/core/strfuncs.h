@@ -17,5 +17,15 @@ Text UCASE$(const char* text, int32_t len);
 Text LCASE$(const char* text, int32_t len);
 Text strinsert(int32_t p, const char* ins, int32_t il, const char* text, int32_t tl);
 
+Text CHR$(int32_t n);
+
+// The same routines on (pointer, length) pairs, as compiled code passes them.
 inline Text LEFT$(int32_t n, Text t) { return LEFT$(n, t.ptr, t.len); }
 inline Text RIGHT$(int32_t n, Text t) { return RIGHT$(n, t.ptr, t.len); }
+inline Text LTRIM$(Text t) { return LTRIM$(t.ptr, t.len); }
+inline Text RTRIM$(Text t) { return RTRIM$(t.ptr, t.len); }
+inline Text UCASE$(Text t) { return UCASE$(t.ptr, t.len); }
+inline Text LCASE$(Text t) { return LCASE$(t.ptr, t.len); }
+inline int32_t INSTR(Text pattern, Text t, int32_t start) { return INSTR(pattern.ptr, pattern.len, t.ptr, t.len, start); }
+inline int32_t TALLY(Text pattern, Text t) { return TALLY(pattern.ptr, pattern.len, t.ptr, t.len); }
+inline int32_t strcompare(Text a, Text b) { return strcompare(a.ptr, a.len, b.ptr, b.len); }

@@ -14,6 +14,7 @@ void Close();                                      // curfile
 int32_t fileseek(int32_t n);                       // curfile: Position = n
 void filesize();                                   // curfile: len = cap = size
 void WriteLine(const char* text, int32_t length);  // curfile: text, "\r\n"
+inline void WriteLine(Text t) { WriteLine(t.ptr, t.len); }
 // Moves count bytes between an item and the stream; direction 1 writes.
 // The bytes moved, or a negative kernel error (-9 on an object not open).
 int32_t filexfer(Descriptor* f, void* address, int32_t count, int32_t direction);

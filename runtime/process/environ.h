@@ -16,6 +16,7 @@ Text ENVIR$(const char* name, int32_t len);
 // itself becomes the entry, so it must outlive its use in the environment.
 void ENVIRON(char* text, int32_t len);
 
+inline Text ENVIR$(Text name) { return ENVIR$(name.ptr, name.len); }
 template <size_t N>
 inline Text ENVIR$(const char (&name)[N]) {
     return ENVIR$(name, (int32_t)N - 1);

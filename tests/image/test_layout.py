@@ -16,6 +16,7 @@ CONSTANTS = b"\r\n\0\0,\0 \0\t\0\"\0"
 PROGRAMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "programs")
 RESOURCES = re.compile(r"\bRESOURCES\s+((?:\w+=[^\s)]+\s*)+)")
 IMAGE_NAME = re.compile(r"\bIMAGE_NAME\s+([^\s)]+)")
+META_RESOURCE = re.compile(rb'^[ \t]*\$RESOURCE[ \t]+\w+[ \t]+AS[ \t]+"([^"]*)"', re.I | re.M)
 
 
 def sections(path):
@@ -39,8 +40,18 @@ def programs():
 
 
 def resources(name):
-    """The bytes a program embeds: the files its folder's build names, in order."""
+    """The bytes a program embeds: the files its source's $RESOURCE lines or
+    its folder's build name, in order."""
     folder = os.path.join(PROGRAMS, name)
+    source = os.path.join(folder, name + ".bas")
+    if os.path.exists(source):
+        with open(source, "rb") as f:
+            files = META_RESOURCE.findall(f.read())
+        out = b""
+        for file in files:
+            with open(os.path.join(folder, file.decode()), "rb") as f:
+                out += f.read()
+        return out
     build = os.path.join(folder, "CMakeLists.txt")
     if not os.path.exists(build):
         return b""

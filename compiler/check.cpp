@@ -1,0 +1,516 @@
+// Check: collects the declarations, resolves every name, gives every
+// expression its type and refuses what the runtime cannot do, so that the
+// emitter only ever sees a valid program. Also folds CHR$ of constants and
+// flattens text concatenations.
+#include <map>
+#include <set>
+
+#include "tarnquil.h"
+
+const Variable* Checked::find(const std::string& name) const {
+    for (const Variable& v : vars)
+        if (v.name == name) return &v;
+    return nullptr;
+}
+
+namespace {
+
+bool isnum(Ty t) { return t == Ty::Int || t == Ty::UInt || t == Ty::Long || t == Ty::Float; }
+bool isintish(Ty t) { return t == Ty::Int || t == Ty::UInt || t == Ty::Long; }
+
+const char* const statementwords[] = {"CLS", "COLOR", "LOCATE", "INPUT", "PAUSE", "SLEEP", "CHDIR",
+                                      "KILL", "SHELL", "ENVIRON", "RANDOMIZE", "LET", nullptr};
+
+struct Checker {
+    Program& prog;
+    Diagnostics& diag;
+    Checked out;
+    std::map<std::string, size_t> index;  // name -> out.vars
+    std::map<std::string, Pos> labels;
+    std::set<std::string> resources;
+
+    Checker(Program& p, Diagnostics& d) : prog(p), diag(d) {}
+
+    // ------------------------------------------------------------ names
+
+    // Why a name cannot be a variable's, or "".
+    std::string badname(const std::string& u) {
+        for (int i = 0; statementwords[i]; ++i)
+            if (u == statementwords[i]) return "'" + u + "' is a statement and cannot name a variable";
+        if (isreserved(u)) return "'" + u + "' is a reserved word and cannot name a variable";
+        if (findfunction(u)) return "'" + u + "' is a built-in function and cannot name a variable";
+        if (u == "APP" || u == "FILEREC") return "'" + u + "' is a built-in object and cannot name a variable";
+        return "";
+    }
+
+    void declare(const std::string& name, Kind k, Pos p) {
+        std::string bad = badname(name);
+        if (!bad.empty()) {
+            diag.error(p, bad);
+            return;
+        }
+        bool dollar = name.back() == '$';
+        if (k == Kind::Str && !dollar) {
+            diag.error(p, "text variables end in '$': write '" + name + "$'");
+            return;
+        }
+        if (k != Kind::Str && dollar) {
+            diag.error(p, "'" + name + "' ends in '$' and so holds text, not " + std::string(kindname(k)));
+            return;
+        }
+        auto it = index.find(name);
+        if (it != index.end()) {
+            const Variable& v = out.vars[it->second];
+            if (v.kind != k)
+                diag.error(p, "'" + name + "' is already declared as " + kindname(v.kind));
+            return;
+        }
+        index[name] = out.vars.size();
+        Variable v;
+        v.name = name;
+        v.kind = k;
+        v.pos = p;
+        out.vars.push_back(v);
+    }
+
+    // The variable a name stands for; text names need no declaration.
+    const Variable* lookup(const std::string& name, Pos p) {
+        auto it = index.find(name);
+        if (it != index.end()) return &out.vars[it->second];
+        if (name.back() == '$') {
+            std::string bad = badname(name);
+            if (!bad.empty()) {
+                diag.error(p, bad);
+                return nullptr;
+            }
+            declare(name, Kind::Str, p);
+            return &out.vars[index[name]];
+        }
+        if (name == "APP" || name == "FILEREC") {
+            diag.error(p, "'" + name + "' is a built-in object: use one of its members");
+            return nullptr;
+        }
+        std::string bad = badname(name);
+        diag.error(p, bad.empty() ? "'" + name + "' is not declared" : bad);
+        return nullptr;
+    }
+
+    void collect(Block& b) {
+        for (StmtP& s : b) {
+            diag.stmt = s->number;
+            if (s->k == Stmt::Defstr || s->k == Stmt::Dim)
+                for (size_t i = 0; i < s->names.size(); ++i)
+                    declare(s->names[i].first, s->k == Stmt::Defstr ? Kind::Str : s->kinds[i], s->names[i].second);
+            if (s->k == Stmt::Label) {
+                if (labels.count(s->name))
+                    diag.error(s->pos, "label '" + s->name + "' is defined twice");
+                else
+                    labels[s->name] = s->pos;
+            }
+            for (Block& inner : s->blocks) collect(inner);
+        }
+    }
+
+    // ------------------------------------------------------------ expressions
+
+    void need(ExprP& e, char kind, const std::string& what) {
+        expr(e);
+        if (e->ty == Ty::None) return;
+        if (kind == 'n' && !isnum(e->ty)) diag.error(e->pos, what + " needs a number here, not a text");
+        if (kind == 's' && e->ty != Ty::Str) diag.error(e->pos, what + " needs a text here, not a number");
+    }
+
+    static std::string opname(const std::string& op) { return "'" + op + "'"; }
+
+    void expr(ExprP& e) {
+        switch (e->k) {
+            case Expr::Num: e->ty = e->isint ? Ty::Int : Ty::Float; return;
+            case Expr::Str: e->ty = Ty::Str; return;
+            case Expr::Var: {
+                const Variable* v = lookup(e->name, e->pos);
+                if (!v) return;
+                e->objkind = v->kind;
+                if (v->kind == Kind::Int) e->ty = Ty::Int;
+                else if (v->kind == Kind::Dbl) e->ty = Ty::Float;
+                else if (v->kind == Kind::Str) e->ty = Ty::Str;
+                else diag.error(e->pos, "'" + e->name + "' is a " + kindname(v->kind) + " object: use one of its members");
+                return;
+            }
+            case Expr::Call: call(e); return;
+            case Expr::Member: member(e, false); return;
+            case Expr::Unary: {
+                expr(e->args[0]);
+                Ty a = e->args[0]->ty;
+                if (a == Ty::None) return;
+                if (a == Ty::Str) {
+                    diag.error(e->pos, e->name == "NOT" ? "NOT needs a number; test a text with LEN or a comparison"
+                                                        : "a text cannot be negated");
+                    return;
+                }
+                e->ty = e->name == "NOT" ? Ty::Int : (isintish(a) ? Ty::Long : Ty::Float);
+                return;
+            }
+            case Expr::Binary: binary(e); return;
+            case Expr::Concat: e->ty = Ty::Str; return;
+        }
+    }
+
+    void binary(ExprP& e) {
+        const std::string& op = e->name;
+        if (op == "MOD" || op == "\\" || op == "^") {
+            diag.error(e->pos, "the operator " + opname(op) + " is not supported yet");
+            return;
+        }
+        expr(e->args[0]);
+        expr(e->args[1]);
+        Ty a = e->args[0]->ty, b = e->args[1]->ty;
+        if (a == Ty::None || b == Ty::None) return;
+        bool cmp = op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=";
+        if (a == Ty::Str || b == Ty::Str) {
+            if (a != b) {
+                diag.error(e->pos, cmp ? "a text cannot be compared with a number: use STR$ or LEN"
+                                       : "a text and a number cannot be combined with " + opname(op) + ": use STR$");
+                return;
+            }
+            if (cmp) {
+                e->ty = Ty::Int;
+                return;
+            }
+            if (op != "+") {
+                diag.error(e->pos, "texts are joined with '+'; " + opname(op) + " needs numbers");
+                return;
+            }
+            concat(e);
+            return;
+        }
+        if (cmp || op == "AND" || op == "OR" || op == "XOR") e->ty = Ty::Int;
+        else if (op == "/") e->ty = Ty::Float;
+        else e->ty = isintish(a) && isintish(b) && a != Ty::Long && b != Ty::Long ? Ty::Long : Ty::Float;
+    }
+
+    // a + b on texts: one node holding every piece, adjacent literals joined.
+    void concat(ExprP& e) {
+        auto c = std::make_unique<Expr>(Expr::Concat, e->pos);
+        c->ty = Ty::Str;
+        for (ExprP& part : e->args) {
+            std::vector<ExprP> pieces;
+            if (part->k == Expr::Concat) pieces = std::move(part->args);
+            else pieces.push_back(std::move(part));
+            for (ExprP& p : pieces) {
+                if (p->k == Expr::Str && !c->args.empty() && c->args.back()->k == Expr::Str)
+                    c->args.back()->text += p->text;
+                else
+                    c->args.push_back(std::move(p));
+            }
+        }
+        if (c->args.size() == 1) {
+            e = std::move(c->args[0]);
+            return;
+        }
+        e = std::move(c);
+    }
+
+    void call(ExprP& e) {
+        const FuncInfo* f = findfunction(e->name);
+        int n = (int)e->args.size();
+        if (!e->parens && f->minargs > 0) {
+            diag.error(e->pos, e->name + " needs " + (f->minargs == 1 ? "an argument" : "arguments") + " in parentheses");
+            return;
+        }
+        if (n < f->minargs || n > f->maxargs) {
+            std::string count = f->minargs == f->maxargs ? std::to_string(f->minargs)
+                                                         : std::to_string(f->minargs) + " to " + std::to_string(f->maxargs);
+            diag.error(e->pos, e->name + " takes " + count + " argument" + (f->maxargs == 1 && f->minargs == 1 ? "" : "s") +
+                                   ", not " + std::to_string(n));
+            return;
+        }
+        if (e->name == "INSTR") {
+            // INSTR([start,] text, pattern)
+            size_t first = n == 3 ? 1 : 0;
+            if (n == 3) need(e->args[0], 'n', "INSTR's start");
+            need(e->args[first], 's', "INSTR");
+            need(e->args[first + 1], 's', "INSTR");
+        } else {
+            for (int i = 0; i < n; ++i) {
+                char k = f->args[i];
+                if (k == '?') expr(e->args[i]);
+                else need(e->args[i], k, e->name);
+            }
+        }
+        for (ExprP& a : e->args)
+            if (a->ty == Ty::None) return;
+        e->ty = f->result;
+        if (e->name == "CHR$" && e->args[0]->k == Expr::Num) {
+            // A constant CHR$ is a one-byte literal.
+            long double v = e->args[0]->fval;
+            int32_t code = e->args[0]->isint ? e->args[0]->ival : (int32_t)v;
+            auto s = std::make_unique<Expr>(Expr::Str, e->pos);
+            s->text = std::string(1, (char)(code & 255));
+            s->ty = Ty::Str;
+            e = std::move(s);
+        }
+    }
+
+    static Owner ownerof(Kind k) {
+        switch (k) {
+            case Kind::Str: return Owner::Str;
+            case Kind::File: return Owner::File;
+            case Kind::Date: return Owner::Date;
+            case Kind::Socket: return Owner::Socket;
+            case Kind::Timer: return Owner::Timer;
+            default: return Owner::Version;
+        }
+    }
+
+    // The owner of obj in obj.member, or false after a diagnostic.
+    bool objectof(const std::string& object, Pos p, Owner& o, Kind& kind) {
+        if (object == "APP") {
+            o = Owner::App;
+            return true;
+        }
+        if (object == "FILEREC") {
+            o = Owner::Filerec;
+            return true;
+        }
+        const Variable* v = lookup(object, p);
+        if (!v) return false;
+        if (v->kind == Kind::Int || v->kind == Kind::Dbl) {
+            diag.error(p, "'" + object + "' is a number and has no members");
+            return false;
+        }
+        kind = v->kind;
+        o = ownerof(v->kind);
+        return true;
+    }
+
+    const MemberInfo* memberinfo(const std::string& object, Pos objpos, const std::string& name, Pos p, Owner& o,
+                                 Kind& kind) {
+        if (!objectof(object, objpos, o, kind)) return nullptr;
+        const MemberInfo* m = findmember(o, name);
+        if (!m) {
+            if (o == Owner::App && name == "ONEXIT")
+                diag.error(p, "App.OnExit needs procedures, which are not supported yet");
+            else if (o == Owner::Timer && name == "ONTIMER")
+                diag.error(p, "assigning .ontimer needs procedures, which are not supported yet");
+            else
+                diag.error(p, std::string(ownername(o)) + (o == Owner::Str ? "" : " object") + " '" + object +
+                                  "' has no member '" + name + "'");
+        }
+        return m;
+    }
+
+    // The arguments of a member call, checked against its letters.
+    bool memberargs(const MemberInfo* m, std::vector<ExprP>& args, Pos p, const std::string& name) {
+        std::string want = m->args ? m->args : "";
+        if (args.size() != want.size()) {
+            diag.error(p, "." + name + " takes " + std::to_string(want.size()) + " argument" +
+                              (want.size() == 1 ? "" : "s") + ", not " + std::to_string(args.size()));
+            return false;
+        }
+        for (size_t i = 0; i < want.size(); ++i) {
+            ExprP& a = args[i];
+            char k = want[i];
+            if (k == 'l') {
+                if (a->k != Expr::Str) {
+                    diag.error(a->pos, ".extractres needs a resource name as a literal text");
+                    return false;
+                }
+                std::string u;
+                for (char c : a->text) u += (char)(c >= 'a' && c <= 'z' ? c - 32 : c);
+                if (!resources.count(u)) {
+                    diag.error(a->pos, "resource '" + a->text + "' is not declared with $RESOURCE");
+                    return false;
+                }
+                a->ty = Ty::Str;
+                continue;
+            }
+            if (k == 'v' || k == 'i') {
+                if (a->k != Expr::Var) {
+                    diag.error(a->pos, "." + name + (k == 'v' ? " needs a text variable here" : " needs a variable here"));
+                    return false;
+                }
+                expr(a);
+                if (a->ty == Ty::None) return false;
+                if (k == 'v' && a->ty != Ty::Str) {
+                    diag.error(a->pos, "." + name + " needs a text variable here");
+                    return false;
+                }
+                continue;
+            }
+            need(a, k, "." + name);
+            if (a->ty == Ty::None) return false;
+        }
+        return true;
+    }
+
+    // obj.member in an expression.
+    void member(ExprP& e, bool) {
+        Owner o;
+        Kind kind = Kind::None;
+        const MemberInfo* m = memberinfo(e->object, e->objpos, e->name, e->pos, o, kind);
+        if (!m) return;
+        e->objkind = kind;
+        if (o == Owner::App) e->objkind = Kind::None;
+        if (m->read == Ty::None) {
+            diag.error(e->pos, o == Owner::App && e->name == "TITLE" ? "app.title can be set but not read"
+                                                                      : "." + e->name + " gives no value");
+            return;
+        }
+        if (!m->args && e->parens) {
+            diag.error(e->pos, "." + e->name + " is a property and takes no arguments");
+            return;
+        }
+        if (m->args && !memberargs(m, e->args, e->pos, e->name)) return;
+        e->ty = m->read;
+        if (o == Owner::Filerec) e->objkind = Kind::None;
+    }
+
+    // ------------------------------------------------------------ statements
+
+    void assignto(ExprP& target, ExprP& value, Pos p) {
+        if (target->k == Expr::Member) {
+            Owner o;
+            Kind kind = Kind::None;
+            const MemberInfo* m = memberinfo(target->object, target->objpos, target->name, target->pos, o, kind);
+            if (!m) return;
+            target->objkind = kind;
+            if (m->write == Ty::None) {
+                diag.error(target->pos, "." + target->name + " cannot be assigned");
+                return;
+            }
+            need(value, m->write == Ty::Str ? 's' : 'n', "." + target->name);
+            return;
+        }
+        const Variable* v = lookup(target->name, target->pos);
+        if (!v) return;
+        target->objkind = v->kind;
+        if (v->kind == Kind::Str) target->ty = Ty::Str;
+        else if (v->kind == Kind::Int) target->ty = Ty::Int;
+        else if (v->kind == Kind::Dbl) target->ty = Ty::Float;
+        else {
+            diag.error(target->pos, "'" + target->name + "' is a " + kindname(v->kind) + " object and cannot be assigned");
+            return;
+        }
+        expr(value);
+        if (value->ty == Ty::None) return;
+        if (target->ty == Ty::Str && value->ty != Ty::Str)
+            diag.error(value->pos, "a number cannot be assigned to the text variable '" + target->name + "': use STR$");
+        else if (target->ty != Ty::Str && value->ty == Ty::Str)
+            diag.error(value->pos, "a text cannot be assigned to the number variable '" + target->name + "'");
+        (void)p;
+    }
+
+    void condition(ExprP& e) {
+        expr(e);
+        if (e->ty == Ty::Str) diag.error(e->pos, "a text is not a condition: compare it, or test LEN");
+    }
+
+    void block(Block& b) {
+        for (StmtP& s : b) stmt(*s);
+    }
+
+    void stmt(Stmt& s) {
+        diag.stmt = s.number;
+        switch (s.k) {
+            case Stmt::Nop:
+            case Stmt::Cls:
+            case Stmt::Pause:
+            case Stmt::Label:
+            case Stmt::Exit:
+            case Stmt::Defstr: break;
+            case Stmt::Dim: break;
+            case Stmt::Assign: assignto(s.target, s.args[0], s.pos); break;
+            case Stmt::Print:
+                for (ExprP& a : s.args)
+                    if (a) expr(a);
+                break;
+            case Stmt::Color:
+            case Stmt::Locate:
+                need(s.args[0], 'n', s.k == Stmt::Color ? "COLOR" : "LOCATE");
+                need(s.args[1], 'n', s.k == Stmt::Color ? "COLOR" : "LOCATE");
+                break;
+            case Stmt::Input: {
+                const Variable* v = lookup(s.target->name, s.target->pos);
+                if (!v) break;
+                s.target->objkind = v->kind;
+                if (v->kind != Kind::Str) diag.error(s.target->pos, "INPUT reads into a text variable; numbers are not supported yet");
+                break;
+            }
+            case Stmt::Sleep: need(s.args[0], 'n', "SLEEP"); break;
+            case Stmt::Randomize: need(s.args[0], 'n', "RANDOMIZE"); break;
+            case Stmt::End:
+                if (!s.args.empty()) need(s.args[0], 'n', "END");
+                break;
+            case Stmt::Chdir: need(s.args[0], 's', "CHDIR"); break;
+            case Stmt::Kill: need(s.args[0], 's', "KILL"); break;
+            case Stmt::Shell: need(s.args[0], 's', "SHELL"); break;
+            case Stmt::Environ: need(s.args[0], 's', "ENVIRON"); break;
+            case Stmt::If:
+                for (size_t i = 0; i < s.blocks.size(); ++i) {
+                    if (i < s.conds.size()) {
+                        diag.stmt = s.number;
+                        condition(s.conds[i]);
+                    }
+                    block(s.blocks[i]);
+                }
+                break;
+            case Stmt::For: {
+                const Variable* v = lookup(s.target->name, s.target->pos);
+                if (v && v->kind != Kind::Int)
+                    diag.error(s.target->pos, "the FOR variable '" + s.target->name + "' must be an INTEGER");
+                if (v) s.target->objkind = v->kind;
+                need(s.args[0], 'n', "FOR");
+                need(s.args[1], 'n', "FOR");
+                block(s.blocks[0]);
+                break;
+            }
+            case Stmt::Do:
+                if (!s.conds.empty() && s.top) condition(s.conds[0]);
+                block(s.blocks[0]);
+                if (!s.conds.empty() && s.bottom) {
+                    diag.stmt = s.number;
+                    condition(s.conds[0]);
+                }
+                break;
+            case Stmt::Goto:
+                if (!labels.count(s.name)) diag.error(s.objpos, "label '" + s.name + "' is not defined");
+                break;
+            case Stmt::Member: memberstmt(s); break;
+        }
+    }
+
+    void memberstmt(Stmt& s) {
+        Owner o;
+        Kind kind = Kind::None;
+        const MemberInfo* m = memberinfo(s.object, s.objpos, s.name, s.nextpos, o, kind);
+        if (!m) return;
+        if (!m->args) {
+            if (m->read == Ty::None) {
+                diag.error(s.nextpos, o == Owner::App ? "app." + std::string(s.name == "TITLE" ? "title" : s.name) + " is set with '='"
+                                                      : "." + s.name + " is set with '='");
+                return;
+            }
+            if (!s.args.empty()) {
+                diag.error(s.nextpos, "." + s.name + " is a property and takes no arguments" +
+                                          (m->write != Ty::None ? "; set it with '='" : ""));
+                return;
+            }
+            return;
+        }
+        memberargs(m, s.args, s.nextpos, s.name);
+    }
+
+    void run() {
+        for (const Resource& r : prog.resources) resources.insert(r.name);
+        collect(prog.body);
+        block(prog.body);
+    }
+};
+
+}  // namespace
+
+Checked check(Program& prog, Diagnostics& diag) {
+    Checker c(prog, diag);
+    c.run();
+    return std::move(c.out);
+}

@@ -1,0 +1,45 @@
+// Diagnostics: "file:line:col: error: message", the source line and a
+// caret under the column, in source order.
+#include <algorithm>
+#include <cstdio>
+
+#include "tarnquil.h"
+
+std::string Source::linetext(int line) const {
+    if (line < 1 || (size_t)line > linestart.size()) return "";
+    size_t s = linestart[line - 1];
+    size_t e = s;
+    while (e < bytes.size() && bytes[e] != '\n') ++e;
+    if (e > s && bytes[e - 1] == '\r') --e;
+    return bytes.substr(s, e - s);
+}
+
+void Diagnostics::error(Pos p, const std::string& message) {
+    if (stmt != 0 && stmt == stmtmark) return;
+    stmtmark = stmt;
+    items.push_back({p, message});
+}
+
+int Diagnostics::print() const {
+    std::vector<Item> sorted = items;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Item& a, const Item& b) {
+        return a.pos.line != b.pos.line ? a.pos.line < b.pos.line : a.pos.col < b.pos.col;
+    });
+    int n = 0;
+    for (const Item& d : sorted) {
+        if (n == limit) {
+            std::fprintf(stderr, "%s: stopped after %d errors\n", src->path.c_str(), limit);
+            break;
+        }
+        std::fprintf(stderr, "%s:%d:%d: error: %s\n", src->path.c_str(), d.pos.line, d.pos.col, d.message.c_str());
+        std::string text = src->linetext(d.pos.line);
+        std::string caret;
+        for (int i = 0; i + 1 < d.pos.col && (size_t)i < text.size(); ++i) caret += text[i] == '\t' ? '\t' : ' ';
+        // Control bytes would move the terminal's cursor: show them as '?'.
+        for (char& c : text)
+            if ((unsigned char)c < 32 && c != '\t') c = '?';
+        std::fprintf(stderr, "%s\n%s^\n", text.c_str(), caret.c_str());
+        ++n;
+    }
+    return n;
+}

@@ -1,0 +1,324 @@
+// tarnquil: the command. Reads a source, runs the stages, and either
+// reports, writes the translation, or builds the i386 program with the
+// C++ compiler and the runtime and, with --run, starts it.
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "runtimepaths.h"
+#include "tarnquil.h"
+
+namespace {
+
+const char* const usage =
+    "usage: tarnquil SOURCE.bas [-o OUTPUT] [--check | --emit-cpp] [--run [ARGS...]]\n"
+    "\n"
+    "Builds the i386 Linux program of a BASIC source; OUTPUT is the source's\n"
+    "name without .bas unless -o names it.\n"
+    "\n"
+    "  -o OUTPUT        where to write the program (or the translation)\n"
+    "  --check          report faults only; write nothing\n"
+    "  --emit-cpp       write the C++ translation (OUTPUT defaults to SOURCE.cpp;\n"
+    "                   '-o -' writes it to standard output)\n"
+    "  --depfile FILE   with --emit-cpp: the files the translation depends on,\n"
+    "                   as a make rule\n"
+    "  --run [ARGS...]  build, then run the program with ARGS; the rest of the\n"
+    "                   command line goes to the program\n"
+    "  --help           this text\n"
+    "  --version        the compiler's version\n"
+    "\n"
+    "Exit status: 0 done, 1 faults in the source, 2 usage or I/O problems.\n";
+
+int failure(const std::string& message) {
+    std::fprintf(stderr, "tarnquil: %s\n", message.c_str());
+    return 2;
+}
+
+bool exists(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+std::string dirname_of(const std::string& p) {
+    size_t s = p.rfind('/');
+    if (s == std::string::npos) return "";
+    return p.substr(0, s + 1);
+}
+
+std::string basename_of(const std::string& p) {
+    size_t s = p.rfind('/');
+    return s == std::string::npos ? p : p.substr(s + 1);
+}
+
+std::string withoutbas(const std::string& p) {
+    if (p.size() > 4) {
+        std::string ext = p.substr(p.size() - 4);
+        for (char& c : ext) c = (char)std::tolower((unsigned char)c);
+        if (ext == ".bas") return p.substr(0, p.size() - 4);
+    }
+    return p + ".out";
+}
+
+// Where the runtime lies: installed beside the command, or in the build
+// tree the command was made in.
+struct Runtime {
+    std::vector<std::string> includes;
+    std::string library, start, script;
+};
+
+bool findruntime(Runtime& rt) {
+    char self[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        self[n] = 0;
+        std::string prefix = dirname_of(self) + "../";
+        std::string lib = prefix + "lib/tarnquil/";
+        if (exists(lib + "libtarnquil.a") && exists(lib + "program.ld")) {
+            rt.includes = {prefix + "include/tarnquil", prefix + "include"};
+            rt.library = lib + "libtarnquil.a";
+            rt.start = lib + "start.o";
+            rt.script = lib + "program.ld";
+            return true;
+        }
+    }
+    if (exists(TQ_TREE_LIBRARY) && exists(TQ_TREE_SCRIPT)) {
+        rt.includes = {TQ_TREE_INCLUDE, TQ_TREE_GENERATED_INCLUDE};
+        rt.library = TQ_TREE_LIBRARY;
+        rt.start = TQ_TREE_START;
+        rt.script = TQ_TREE_SCRIPT;
+        return true;
+    }
+    return false;
+}
+
+// Runs argv and waits: its exit status, 128 + signal, or -1 if it could
+// not start. Output goes where ours goes unless quiet names a file.
+int runwait(const std::vector<std::string>& args, const std::string& quiet = "") {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        if (!quiet.empty()) {
+            int fd = ::open(quiet.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd >= 0) {
+                ::dup2(fd, 1);
+                ::dup2(fd, 2);
+                ::close(fd);
+            }
+        }
+        ::execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+bool writefile(const std::string& path, const std::string& bytes) {
+    if (path == "-") {
+        return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+    }
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    if (!f) return false;
+    f.write(bytes.data(), (std::streamsize)bytes.size());
+    f.close();
+    return (bool)f;
+}
+
+std::string readall(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void removetree(const std::string& dir) {
+    runwait({"rm", "-rf", dir});
+}
+
+std::string depquote(const std::string& p) {
+    std::string out;
+    for (char c : p) {
+        if (c == ' ' || c == '#' || c == '\\') out += '\\';
+        if (c == '$') out += '$';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string input, output, depfile;
+    bool checkonly = false, emitcpp = false, run = false;
+    std::vector<std::string> runargs;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (run) {
+            runargs.push_back(a);
+        } else if (a == "--help" || a == "-h") {
+            std::fputs(usage, stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::printf("tarnquil %s\n", TQ_VERSION);
+            return 0;
+        } else if (a == "-o" || a == "--depfile") {
+            if (i + 1 >= argc) return failure(a + " needs a file name");
+            (a == "-o" ? output : depfile) = argv[++i];
+        } else if (a == "--check") {
+            checkonly = true;
+        } else if (a == "--emit-cpp") {
+            emitcpp = true;
+        } else if (a == "--run") {
+            run = true;
+        } else if (!a.empty() && a[0] == '-' && a != "-") {
+            std::fputs(usage, stderr);
+            return failure("unknown option '" + a + "'");
+        } else if (input.empty()) {
+            input = a;
+        } else {
+            std::fputs(usage, stderr);
+            return failure("one source at a time: '" + a + "' is a second one");
+        }
+    }
+    if (input.empty()) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    if ((checkonly && (emitcpp || run)) || (emitcpp && run)) return failure("--check, --emit-cpp and --run exclude each other");
+    if (!depfile.empty() && !emitcpp) return failure("--depfile goes with --emit-cpp");
+
+    Source src;
+    src.path = input;
+    src.folder = dirname_of(input);
+    {
+        std::ifstream f(input, std::ios::binary);
+        struct stat st;
+        if (!f || ::stat(input.c_str(), &st) != 0) return failure("cannot read " + input + ": " + std::strerror(errno ? errno : ENOENT));
+        if (S_ISDIR(st.st_mode)) return failure(input + " is a directory");
+        std::stringstream ss;
+        ss << f.rdbuf();
+        src.bytes = ss.str();
+    }
+    src.linestart.push_back(0);
+    for (size_t i = 0; i < src.bytes.size(); ++i)
+        if (src.bytes[i] == '\n' && i + 1 < src.bytes.size()) src.linestart.push_back(i + 1);
+
+    Diagnostics diag;
+    diag.src = &src;
+    std::vector<Token> toks = tokenize(src, diag);
+    Program prog = parse(toks, src, diag);
+    Checked checked = check(prog, diag);
+    if (diag.any()) {
+        diag.print();
+        return 1;
+    }
+    if (checkonly) return 0;
+
+    EmitOptions opt;
+    opt.sourcepath = input;
+    if (emitcpp) {
+        if (output.empty()) output = withoutbas(input) + ".cpp";
+        if (!writefile(output, emit(prog, checked, opt))) return failure("cannot write " + output);
+        if (!depfile.empty()) {
+            std::string rule = depquote(output) + ": " + depquote(input);
+            for (const Resource& r : prog.resources) rule += " " + depquote(r.file);
+            if (!writefile(depfile, rule + "\n")) return failure("cannot write " + depfile);
+        }
+        return 0;
+    }
+
+    Runtime rt;
+    if (!findruntime(rt)) return failure("cannot find the runtime (lib/tarnquil beside this command)");
+    char tmpl[] = "/tmp/tarnquil-XXXXXX";
+    std::string tmpdir;
+    if (const char* t = std::getenv("TMPDIR")) {
+        std::string custom = std::string(t) + "/tarnquil-XXXXXX";
+        std::vector<char> buf(custom.begin(), custom.end());
+        buf.push_back(0);
+        if (::mkdtemp(buf.data())) tmpdir = buf.data();
+    }
+    if (tmpdir.empty()) {
+        if (!::mkdtemp(tmpl)) return failure(std::string("cannot make a temporary folder: ") + std::strerror(errno));
+        tmpdir = tmpl;
+    }
+    if (output.empty()) output = run ? tmpdir + "/" + basename_of(withoutbas(input)) : withoutbas(input);
+    opt.signature = basename_of(output);
+    std::string cpp = tmpdir + "/program.cpp";
+    if (!writefile(cpp, emit(prog, checked, opt))) {
+        removetree(tmpdir);
+        return failure("cannot write " + cpp);
+    }
+    const char* cxx = std::getenv("CXX");
+    std::vector<std::string> cmd = {cxx && *cxx ? cxx : "g++"};
+    for (const char* f : {"-m32", "-std=gnu++17", "-Os", "-ffreestanding", "-fno-pie", "-fno-exceptions", "-fno-rtti",
+                          "-fno-stack-protector", "-fno-threadsafe-statics", "-fno-use-cxa-atexit",
+                          "-fno-sized-deallocation", "-fno-asynchronous-unwind-tables", "-fno-unwind-tables",
+                          "-fno-ident", "-fcf-protection=none", "-fno-tree-loop-distribute-patterns",
+                          "-ffunction-sections", "-fdata-sections"})
+        cmd.push_back(f);
+    for (const std::string& inc : rt.includes) cmd.push_back("-I" + inc);
+    cmd.push_back(cpp);
+    cmd.push_back(rt.start);
+    for (const char* f : {"-nostdlib", "-no-pie", "-static", "-Wl,--gc-sections", "-Wl,--build-id=none",
+                          "-Wl,-z,noseparate-code", "-Wl,-z,norelro", "-Wl,-s"})
+        cmd.push_back(f);
+    cmd.push_back("-Wl,-T," + rt.script);
+    cmd.push_back(rt.library);
+    cmd.push_back("-lgcc");
+    cmd.push_back("-o");
+    cmd.push_back(output);
+    std::string log = tmpdir + "/cxx.log";
+    int status = runwait(cmd, log);
+    if (status != 0) {
+        std::string messages = readall(log);
+        removetree(tmpdir);
+        if (status == 127 || status < 0) return failure("cannot run the C++ compiler '" + cmd[0] + "'");
+        std::fprintf(stderr, "%s", messages.c_str());
+        return failure("building " + output + " failed" +
+                       (exists(rt.library) ? ": the C++ compiler refused the translation (a fault of tarnquil)" : ""));
+    }
+    if (!run) {
+        removetree(tmpdir);
+        return 0;
+    }
+    std::vector<std::string> prog_args = {output};
+    if (output.find('/') == std::string::npos) prog_args[0] = "./" + output;
+    for (const std::string& a : runargs) prog_args.push_back(a);
+    std::vector<char*> pargv;
+    for (std::string& a : prog_args) pargv.push_back(&a[0]);
+    pargv.push_back(nullptr);
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        removetree(tmpdir);
+        return failure("cannot start " + output);
+    }
+    if (pid == 0) {
+        ::execv(pargv[0], pargv.data());
+        std::fprintf(stderr, "tarnquil: cannot run %s: %s\n", pargv[0], std::strerror(errno));
+        _exit(127);
+    }
+    int st = 0;
+    while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
+    removetree(tmpdir);
+    if (WIFEXITED(st)) return WEXITSTATUS(st);
+    if (WIFSIGNALED(st)) return 128 + WTERMSIG(st);
+    return 2;
+}

@@ -1,0 +1,890 @@
+// Emitter: the checked tree as C++ that calls the runtime the way a
+// program written by hand against it does. Every variable is a static of
+// the file, so jumps may go anywhere in the main body; every statement
+// carries a #line to its source line.
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "tarnquil.h"
+
+namespace {
+
+std::string lower(const std::string& s) {
+    std::string l = s;
+    for (char& c : l)
+        if (c >= 'A' && c <= 'Z') c = (char)(c + 32);
+    return l;
+}
+
+// A C++ string literal holding exactly these bytes.
+std::string cpplit(const std::string& bytes) {
+    std::string out = "\"";
+    bool lastoctal = false;
+    for (unsigned char c : bytes) {
+        bool digit = c >= '0' && c <= '9';
+        if (lastoctal && digit) out += "\" \"";  // an octal escape must not swallow a digit
+        lastoctal = false;
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += (char)c;
+        } else if (c == '?') {
+            out += "\\?";  // no trigraphs
+        } else if (c >= 32 && c < 127) {
+            out += (char)c;
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\%o", c);
+            out += buf;
+            lastoctal = true;
+        }
+    }
+    return out + "\"";
+}
+
+std::string quotepath(const std::string& p) {
+    std::string out;
+    for (char c : p) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+struct Emitter {
+    const Program& prog;
+    const Checked& c;
+    const EmitOptions& opt;
+    std::set<std::string> includes;
+    std::string decls;  // hidden statics
+    std::string body;
+    int hidden = 0;
+    int depth = 1;
+    bool sharedconcat = true;  // the evaluation unit has at most one concatenation
+    std::set<std::string> gotos;
+    std::set<int> exits;
+
+    Emitter(const Program& p, const Checked& ch, const EmitOptions& o) : prog(p), c(ch), opt(o) {}
+
+    std::string var(const std::string& name) { return "v_" + lower(name); }
+
+    std::string newhidden(const std::string& type) {
+        std::string n = "tqH" + std::to_string(++hidden);
+        decls += "static " + type + " " + n + ";\n";
+        return n;
+    }
+
+    void line(const std::string& s) { body += std::string(depth * 4, ' ') + s + "\n"; }
+    void lineno(Pos p) { body += "#line " + std::to_string(p.line) + " \"" + quotepath(opt.sourcepath) + "\"\n"; }
+
+    // ------------------------------------------------------------ values
+
+    std::string intlit(int32_t v) {
+        if (v == INT32_MIN) return "(-2147483647 - 1)";
+        if (v < 0) return "(" + std::to_string(v) + ")";
+        return std::to_string(v);
+    }
+
+    // A numeric expression in its own C++ type: int32_t, uint32_t,
+    // int64_t or long double.
+    std::string num(const Expr& e) {
+        switch (e.k) {
+            case Expr::Num:
+                if (e.isint) return intlit(e.ival);
+                return "(" + e.text + "L)";
+            case Expr::Var: return e.ty == Ty::Float ? "(long double)" + var(e.name) : var(e.name);
+            case Expr::Call: return call(e);
+            case Expr::Member: return member(e);
+            case Expr::Unary:
+                if (e.name == "NOT") {
+                    const Expr& a = *e.args[0];
+                    if (a.ty == Ty::Float) return "(int32_t)(fround(" + num(a) + ") == 0)";
+                    return "(int32_t)!(" + num(a) + ")";
+                }
+                if (e.ty == Ty::Long) return "(-(int64_t)" + num(*e.args[0]) + ")";
+                return "(-" + f80(*e.args[0]) + ")";
+            case Expr::Binary: return binary(e);
+            default: return "0";
+        }
+    }
+
+    std::string i32(const Expr& e) {
+        switch (e.ty) {
+            case Ty::Int: return num(e);
+            case Ty::UInt: return "(int32_t)" + num(e);
+            case Ty::Long: return "narrow32(" + num(e) + ")";
+            default: return "fround(" + num(e) + ")";
+        }
+    }
+
+    std::string f80(const Expr& e) {
+        if (e.ty == Ty::Float) return num(e);
+        return "(long double)" + num(e);
+    }
+
+    std::string cond(const Expr& e) {
+        if (e.ty == Ty::Float) return "(" + num(e) + " != 0)";
+        return num(e);
+    }
+
+    static const char* cppop(const std::string& op) {
+        if (op == "=") return "==";
+        if (op == "<>") return "!=";
+        if (op == "AND") return "&";
+        if (op == "OR") return "|";
+        if (op == "XOR") return "^";
+        return op.c_str();
+    }
+
+    // fcompare(a, b) is 1 when a < b, -1 when a > b, 0 when equal or unordered.
+    static const char* fcmp(const std::string& op) {
+        if (op == "<") return " == 1";
+        if (op == ">") return " == -1";
+        if (op == "=") return " == 0";
+        if (op == "<>") return " != 0";
+        if (op == ">=") return " != 1";
+        return " != -1";
+    }
+
+    std::string binary(const Expr& e) {
+        const Expr& a = *e.args[0];
+        const Expr& b = *e.args[1];
+        const std::string& op = e.name;
+        if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
+            includes.insert("core/numbers.h");
+            if (a.ty == Ty::Str) {
+                includes.insert("core/strfuncs.h");
+                // Two results of one static buffer would be the same text.
+                std::string l = volatiletext(a) && volatiletext(b) ? kept(a) : txt(a);
+                return "(int32_t)(strcompare(" + l + ", " + txt(b) + ") " + cppop(op) + " 0)";
+            }
+            if (a.ty == Ty::Float || b.ty == Ty::Float)
+                return "(int32_t)(fcompare(" + f80(a) + ", " + f80(b) + ")" + fcmp(op) + ")";
+            if (a.ty == Ty::Int && b.ty == Ty::Int) return "(int32_t)(" + num(a) + " " + cppop(op) + " " + num(b) + ")";
+            return "(int32_t)((int64_t)" + num(a) + " " + cppop(op) + " (int64_t)" + num(b) + ")";
+        }
+        if (op == "AND" || op == "OR" || op == "XOR") return "(" + i32(a) + " " + cppop(op) + " " + i32(b) + ")";
+        if (op == "/") return "(" + f80(a) + " / " + f80(b) + ")";
+        if (e.ty == Ty::Long) return "((int64_t)" + num(a) + " " + op + " (int64_t)" + num(b) + ")";
+        return "(" + f80(a) + " " + op + " " + f80(b) + ")";
+    }
+
+    // ------------------------------------------------------------ texts
+
+    static bool volatiletext(const Expr& e) { return e.k != Expr::Str && e.k != Expr::Var; }
+
+    std::string textlit(const std::string& bytes) {
+        return "Text{" + cpplit(bytes) + ", " + std::to_string(bytes.size()) + "}";
+    }
+
+    // A text result copied into a descriptor of its own, as a Text.
+    std::string kept(const Expr& e) {
+        std::string h = newhidden("Descriptor");
+        return "(bufassign(" + txt(e) + ", &" + h + "), text(" + h + "))";
+    }
+
+    // A text expression as a C++ Text.
+    std::string txt(const Expr& e) {
+        switch (e.k) {
+            case Expr::Str: return textlit(e.text);
+            case Expr::Var: return "text(" + var(e.name) + ")";
+            case Expr::Concat: return concat(e);
+            case Expr::Call: return call(e);
+            case Expr::Member: return member(e);
+            default: return "Text{}";
+        }
+    }
+
+    // A text as a NUL-terminated address, for the kernel's paths.
+    std::string cstr(const Expr& e) {
+        if (e.k == Expr::Str) return cpplit(e.text);
+        if (e.k == Expr::Var) return var(e.name) + ".loc";
+        return txt(e) + ".ptr";
+    }
+
+    std::string append(const Expr& piece, const std::string& d) {
+        if (piece.k == Expr::Str) return "bufappend(" + cpplit(piece.text) + ", " + d + ", " + std::to_string(piece.text.size()) + ")";
+        return "bufappend(" + txt(piece) + ", " + d + ")";
+    }
+
+    // Each piece is appended as soon as it is made, so two results of one
+    // static buffer can stand in one concatenation.
+    std::string concat(const Expr& e) {
+        std::string d, start, result;
+        if (sharedconcat) {
+            d = "&workstr[WORK_CONCAT]";
+            start = "concatbegin()";
+            result = "text(workstr[WORK_CONCAT])";
+        } else {
+            std::string h = newhidden("Descriptor");
+            d = "&" + h;
+            start = "bufinit(" + d + ", 59)";
+            result = "text(" + h + ")";
+        }
+        std::string s = "(" + start;
+        for (const ExprP& p : e.args) s += ", " + append(*p, d);
+        return s + ", " + result + ")";
+    }
+
+    std::string call(const Expr& e) {
+        const std::string& n = e.name;
+        auto arg = [&](size_t i) -> const Expr& { return *e.args[i]; };
+        if (n == "STR$") {
+            includes.insert("core/numbers.h");
+            const Expr& a = arg(0);
+            if (a.ty == Ty::Int) return "STR$(" + num(a) + ")";
+            if (a.ty == Ty::UInt) return "hSTR$((int32_t)" + num(a) + ", KIND_UINT)";
+            return "STR$(" + f80(a) + ")";
+        }
+        if (n == "HEX$") {
+            includes.insert("core/numbers.h");
+            return "HEX$(" + i32(arg(0)) + ")";
+        }
+        if (n == "LEFT$" || n == "RIGHT$") {
+            includes.insert("core/strfuncs.h");
+            return n + "(" + i32(arg(1)) + ", " + txt(arg(0)) + ")";
+        }
+        if (n == "STRING$") {
+            includes.insert("core/strfuncs.h");
+            const Expr& b = arg(1);
+            std::string c;
+            if (b.ty == Ty::Str) c = cstr(b);
+            else if (b.k == Expr::Num) c = cpplit(std::string(1, (char)((b.isint ? b.ival : (int32_t)b.fval) & 255)));
+            else c = "CHR$(" + i32(b) + ").ptr";
+            return "STRING$(" + c + ", " + i32(arg(0)) + ")";
+        }
+        if (n == "LEN") {
+            const Expr& a = arg(0);
+            if (a.k == Expr::Var) return var(a.name) + ".len";
+            if (a.k == Expr::Str) return std::to_string(a.text.size());
+            return txt(a) + ".len";
+        }
+        if (n == "UCASE$" || n == "LCASE$" || n == "LTRIM$" || n == "RTRIM$") {
+            includes.insert("core/strfuncs.h");
+            return n + "(" + txt(arg(0)) + ")";
+        }
+        if (n == "INSTR") {
+            includes.insert("core/strfuncs.h");
+            size_t f = e.args.size() == 3 ? 1 : 0;
+            std::string start = f ? i32(arg(0)) : "1";
+            std::string t = txt(arg(f));
+            std::string p = volatiletext(arg(f)) && volatiletext(arg(f + 1)) ? kept(arg(f + 1)) : txt(arg(f + 1));
+            return "INSTR(" + p + ", " + t + ", " + start + ")";
+        }
+        if (n == "TALLY") {
+            includes.insert("core/strfuncs.h");
+            std::string t = txt(arg(0));
+            std::string p = volatiletext(arg(0)) && volatiletext(arg(1)) ? kept(arg(1)) : txt(arg(1));
+            return "TALLY(" + p + ", " + t + ")";
+        }
+        if (n == "FILEEXISTS" || n == "DIREXISTS") {
+            includes.insert("files/paths.h");
+            return std::string(n == "FILEEXISTS" ? "FileExists(" : "DirExists(") + cstr(arg(0)) + ")";
+        }
+        if (n == "CURDIR$") {
+            includes.insert("files/paths.h");
+            return "CurDir$()";
+        }
+        if (n == "ENVIR$") {
+            includes.insert("process/environ.h");
+            const Expr& a = arg(0);
+            if (a.k == Expr::Str) return "ENVIR$(" + cpplit(a.text) + ")";
+            return "ENVIR$(" + txt(a) + ")";
+        }
+        if (n == "TIME$" || n == "DATE$") {
+            includes.insert("datetime/datetime.h");
+            return n + "()";
+        }
+        if (n == "TIMER") {
+            includes.insert("datetime/datetime.h");
+            return "TIMER()";
+        }
+        if (n == "TIME") {
+            includes.insert("datetime/datetime.h");
+            return "timenow()";
+        }
+        if (n == "RND") {
+            includes.insert("datetime/random.h");
+            return "RND(" + i32(arg(0)) + ")";
+        }
+        if (n == "CSRLIN" || n == "POS") {
+            includes.insert("console/keyboard.h");
+            return n + "()";
+        }
+        if (n == "COMMANDCOUNT") {
+            includes.insert("core/command.h");
+            return "COMMANDCOUNT()";
+        }
+        if (n == "COMMAND$") {
+            includes.insert("core/command.h");
+            return "COMMAND$(" + i32(arg(0)) + ")";
+        }
+        if (n == "CHR$") {
+            includes.insert("core/strfuncs.h");
+            return "CHR$(" + i32(arg(0)) + ")";
+        }
+        if (n == "SHELL") {
+            includes.insert("process/shell.h");
+            return "SHELL(" + cstr(arg(0)) + ", " + i32(arg(1)) + ")";
+        }
+        if (n == "DIR$") {
+            includes.insert("files/dir.h");
+            if (e.args.empty()) return "DIR$()";
+            // The listing keeps the path by address: a computed one gets
+            // a descriptor of its own.
+            std::string p = arg(0).k == Expr::Str || arg(0).k == Expr::Var ? cstr(arg(0)) : kept(arg(0)) + ".ptr";
+            return "DIR$(" + p + ", " + (e.args.size() > 1 ? i32(arg(1)) : "0") + ")";
+        }
+        return "0";
+    }
+
+    static std::string datefield(const std::string& u) {
+        static const char* const names[] = {"Second", "Minute", "Hour", "Day", "Month", "Year", "DayOfWeek", "DayOfYear", nullptr};
+        for (int i = 0; names[i]; ++i) {
+            std::string up = names[i];
+            for (char& ch : up)
+                if (ch >= 'a' && ch <= 'z') ch = (char)(ch - 32);
+            if (up == u) return names[i];
+        }
+        return u;
+    }
+
+    // A descriptor holding the text: the variable itself, or a copy.
+    std::string descriptor(const Expr& e) {
+        if (e.k == Expr::Var) return var(e.name);
+        std::string h = newhidden("Descriptor");
+        return "(bufassign(" + txt(e) + ", &" + h + "), " + h + ")";
+    }
+
+    // obj.member read in an expression.
+    std::string member(const Expr& e) {
+        const std::string& m = e.name;
+        auto arg = [&](size_t i) -> const Expr& { return *e.args[i]; };
+        if (e.object == "APP") {
+            includes.insert("files/paths.h");
+            return "apppath()";
+        }
+        if (e.object == "FILEREC") {
+            includes.insert("files/filemembers.h");
+            static const char* const names[] = {"ATTR", "SIZE", "Inode", "Dev", "nLink", "UID", "GID", "DevType",
+                                                "BlkSize", "LastRead", "LastWrite", "LastChange", "DATE", "TIME",
+                                                "DATELASTREAD", "TIMELASTREAD", "DATELASTWRITE", "TIMELASTWRITE", nullptr};
+            for (int i = 0; names[i]; ++i) {
+                std::string up = names[i];
+                for (char& ch : up)
+                    if (ch >= 'a' && ch <= 'z') ch = (char)(ch - 32);
+                if (up == m) return std::string("filerec::") + names[i] + "()";
+            }
+            return "0";
+        }
+        std::string v = var(e.object);
+        switch (e.objkind) {
+            case Kind::Str:
+            case Kind::File:
+                includes.insert("files/fileobj.h");
+                if (m == "SIZE") return v + ".len";
+                if (m == "POSITION") return v + ".pos";
+                if (m == "RAM") return v + ".cap";
+                if (m == "HANDLE") return v + ".fd";
+                if (m == "EOF") return "(curfilefn = &" + v + ", fileeof())";
+                if (m == "READLINE") return "(curfilefn = &" + v + ", ReadLine(&" + v + "))";
+                if (m == "WRITE" || m == "READ") return transfer(e.objkind, v, m, arg(0));
+                if (m == "SAVETOFILE") {
+                    includes.insert("files/wholefile.h");
+                    return "(curfile = &" + v + ", SaveToFile(&" + v + ", " + cstr(arg(0)) + "))";
+                }
+                if (m == "OPEN") return "(curfile = &" + v + ", Open(" + cstr(arg(0)) + ", " + i32(arg(1)) + "))";
+                return "0";
+            case Kind::Date:
+                includes.insert("datetime/dateobject.h");
+                if (m == "SAVEINT") return "SaveInt(&" + v + ")";
+                return v + "." + datefield(m);
+            case Kind::Socket:
+                includes.insert("sockets/socket.h");
+                if (m == "FAMILY") return "(int32_t)" + v + ".Family";
+                if (m == "TYPE") return v + ".Type";
+                if (m == "PROTOCOL") return v + ".Protocol";
+                if (m == "HANDLE") return v + ".Handle";
+                if (m == "ADDRTOSTR") return "SOCKET::AddrToStr(" + i32(arg(0)) + ")";
+                if (m == "STRTOADDR") return "SOCKET::StrToAddr(" + txt(arg(0)) + ")";
+                if (m == "GETHOSTNAME") return "SOCKET::GetHostName()";
+                if (m == "GETHOSTIP") return "SOCKET::GetHostIP()";
+                if (m == "SOCKET") return v + ".Socket(" + i32(arg(0)) + ", " + i32(arg(1)) + ", " + i32(arg(2)) + ")";
+                if (m == "S") return v + ".S()";
+                if (m == "OPEN") return v + ".Open(" + i32(arg(0)) + ")";
+                if (m == "CONNECT") return v + ".Connect(" + i32(arg(0)) + ", " + txt(arg(1)) + ", " + i32(arg(2)) + ")";
+                if (m == "BIND") return v + ".Bind(" + i32(arg(0)) + ", " + txt(arg(1)) + ")";
+                if (m == "ACCEPT") return "SOCKET::Accept(" + i32(arg(0)) + ")";
+                if (m == "GETPEERNAME") return "SOCKET::GetPeerName(" + i32(arg(0)) + ")";
+                if (m == "ISCONNECTED") return "SOCKET::IsConnected(" + i32(arg(0)) + ", " + i32(arg(1)) + ")";
+                if (m == "ISREADABLE") return "SOCKET::IsReadable(" + i32(arg(0)) + ")";
+                if (m == "SEND") return v + ".Send(" + i32(arg(0)) + ", " + descriptor(arg(1)) + ")";
+                if (m == "RECV") return v + ".Recv(" + i32(arg(0)) + ", " + var(arg(1).name) + ", " + i32(arg(2)) + ")";
+                if (m == "RECVTEXT") return "SOCKET::RecvText(" + i32(arg(0)) + ", " + i32(arg(1)) + ")";
+                if (m == "RECVLINE") return "SOCKET::RecvLine(" + i32(arg(0)) + ")";
+                if (m == "CLOSE") return "SOCKET::Close(" + i32(arg(0)) + ")";
+                return "0";
+            case Kind::Timer:
+                includes.insert("process/timer.h");
+                if (m == "ENABLED") return v + ".enabled";
+                if (m == "INTERVAL") return v + ".interval";
+                if (m == "REPEATED") return v + ".repeated";
+                return "(int32_t)(uintptr_t)" + v + ".ontimer";
+            case Kind::Version:
+                includes.insert("sysinfo/version.h");
+                return "versionmember(&" + v + ", VERSION_" + m + ")";
+            default: return "0";
+        }
+    }
+
+    // F.Write item / F.Read item: the variable's own bytes.
+    std::string transfer(Kind, const std::string& f, const std::string& m, const Expr& item) {
+        std::string v = var(item.name);
+        std::string fn = m == "WRITE" ? "Write" : "Read";
+        if (item.ty == Ty::Str) {
+            if (m == "WRITE") return "Write(&" + f + ", &" + v + ")";
+            return "Read(&" + f + ", " + v + ".loc, " + v + ".len)";
+        }
+        return fn + "(&" + f + ", &" + v + ", " + (item.ty == Ty::Float ? "8" : "4") + ")";
+    }
+
+    // ------------------------------------------------------------ units
+
+    static int concats(const Expr* e) {
+        if (!e) return 0;
+        int n = e->k == Expr::Concat;
+        for (const ExprP& a : e->args) n += concats(a.get());
+        return n;
+    }
+
+    // Expressions evaluated together share the one concatenation work
+    // string only when there is a single concatenation among them.
+    void unit(std::initializer_list<const Expr*> es, const std::vector<ExprP>* more = nullptr) {
+        int n = 0;
+        for (const Expr* e : es) n += concats(e);
+        if (more)
+            for (const ExprP& e : *more) n += concats(e.get());
+        sharedconcat = n <= 1;
+    }
+
+    // ------------------------------------------------------------ statements
+
+    void block(const Block& b) {
+        for (const StmtP& s : b) stmt(*s);
+    }
+
+    void stmt(const Stmt& s) {
+        if (s.k != Stmt::Label) lineno(s.pos);
+        switch (s.k) {
+            case Stmt::Nop: break;
+            case Stmt::Assign: assign(s); break;
+            case Stmt::Print: print(s); break;
+            case Stmt::Cls:
+                includes.insert("console/console.h");
+                line("CLS();");
+                break;
+            case Stmt::Pause:
+                includes.insert("console/keyboard.h");
+                line("PAUSE();");
+                break;
+            case Stmt::Color:
+            case Stmt::Locate:
+                includes.insert("console/console.h");
+                unit({s.args[0].get(), s.args[1].get()});
+                line(std::string(s.k == Stmt::Color ? "COLOR(" : "LOCATE(") + i32(*s.args[0]) + ", " + i32(*s.args[1]) + ");");
+                break;
+            case Stmt::Input: {
+                includes.insert("console/keyboard.h");
+                std::string prompt = s.args[0] ? "{" + cpplit(s.args[0]->text) + ", " + std::to_string(s.args[0]->text.size()) + "}"
+                                               : "{emptytext(), 0}";
+                line("INPUT(" + prompt + ", &" + var(s.target->name) + ");");
+                break;
+            }
+            case Stmt::Sleep:
+                includes.insert("console/keyboard.h");
+                unit({s.args[0].get()});
+                line("SLEEP(" + f80(*s.args[0]) + ");");
+                break;
+            case Stmt::End:
+                if (s.args.empty()) {
+                    line("END();");
+                } else {
+                    unit({s.args[0].get()});
+                    line("END(" + i32(*s.args[0]) + ");");
+                }
+                break;
+            case Stmt::Chdir:
+            case Stmt::Kill:
+                includes.insert("files/paths.h");
+                unit({s.args[0].get()});
+                line(std::string(s.k == Stmt::Chdir ? "CHDIR(" : "KILL(") + cstr(*s.args[0]) + ");");
+                break;
+            case Stmt::Shell:
+                includes.insert("process/shell.h");
+                unit({s.args[0].get()});
+                line("SHELL(" + cstr(*s.args[0]) + ", 1);");
+                break;
+            case Stmt::Environ: environ(s); break;
+            case Stmt::Randomize:
+                includes.insert("datetime/random.h");
+                unit({s.args[0].get()});
+                line("RANDOMIZE(" + i32(*s.args[0]) + ");");
+                break;
+            case Stmt::Defstr:
+            case Stmt::Dim:
+                for (size_t i = 0; i < s.names.size(); ++i)
+                    if (s.k == Stmt::Defstr || s.kinds[i] == Kind::Str) line("defstr(&" + var(s.names[i].first) + ");");
+                break;
+            case Stmt::Label:
+                if (gotos.count(s.name)) body += "L_" + lower(s.name) + ":;\n";
+                break;
+            case Stmt::Goto: line("goto L_" + lower(s.name) + ";"); break;
+            case Stmt::Exit: line("goto tqX" + std::to_string(s.loopid) + ";"); break;
+            case Stmt::If: ifstmt(s); break;
+            case Stmt::For: forstmt(s); break;
+            case Stmt::Do: dostmt(s); break;
+            case Stmt::Member: memberstmt(s); break;
+        }
+    }
+
+    void assign(const Stmt& s) {
+        const Expr& t = *s.target;
+        const Expr& v = *s.args[0];
+        unit({&v}, &t.args);
+        if (t.k == Expr::Var) {
+            if (t.ty == Ty::Str) {
+                if (v.k == Expr::Str)
+                    line("bufassign(" + cpplit(v.text) + ", &" + var(t.name) + ", " + std::to_string(v.text.size()) + ");");
+                else
+                    line("bufassign(" + txt(v) + ", &" + var(t.name) + ");");
+            } else if (t.ty == Ty::Int) {
+                line(var(t.name) + " = " + i32(v) + ";");
+            } else {
+                line(var(t.name) + " = (double)" + f80(v) + ";");
+            }
+            return;
+        }
+        const std::string& m = t.name;
+        if (t.object == "APP") {
+            includes.insert("console/console.h");
+            line("apptitle(" + txt(v) + ");");
+            return;
+        }
+        std::string o = var(t.object);
+        switch (t.objkind) {
+            case Kind::Str: line(o + ".pos = " + i32(v) + ";"); break;
+            case Kind::File:
+                includes.insert("files/fileobj.h");
+                line("curfile = &" + o + ";");
+                line("fileseek(" + i32(v) + ");");
+                break;
+            case Kind::Date:
+                includes.insert("datetime/dateobject.h");
+                line(o + "." + datefield(m) + " = " + i32(v) + ";");
+                break;
+            case Kind::Timer:
+                includes.insert("process/timer.h");
+                if (m == "ENABLED") line("timerenable(" + i32(v) + ", &" + o + ");");
+                else if (m == "INTERVAL") line(o + ".interval = (uint32_t)" + i32(v) + ";");
+                else line(o + ".repeated = " + i32(v) + ";");
+                break;
+            default: break;
+        }
+    }
+
+    // Whether an expression asks the terminal or starts a program, so that
+    // it must run after the items before it are shown.
+    static bool ordered(const Expr* e) {
+        if (!e) return false;
+        if (e->k == Expr::Call && (e->name == "CSRLIN" || e->name == "POS" || e->name == "SHELL")) return true;
+        for (const ExprP& a : e->args)
+            if (ordered(a.get())) return true;
+        return false;
+    }
+
+    static bool plain(const Expr* e) { return !e || e->k == Expr::Str || e->k == Expr::Var || e->k == Expr::Num; }
+
+    // One PRINT item as an argument of the runtime's PRINT.
+    std::string printarg(const Expr& e) {
+        if (e.ty == Ty::Str) {
+            if (e.k == Expr::Str) return cpplit(e.text);
+            if (e.k == Expr::Var) return var(e.name);
+            return txt(e);
+        }
+        if (e.ty == Ty::Int) return e.k == Expr::Var ? var(e.name) : "(int32_t)" + num(e);
+        if (e.ty == Ty::UInt) return "(uint32_t)" + num(e);
+        return f80(e);
+    }
+
+    void print(const Stmt& s) {
+        includes.insert("console/print.h");
+        // The runtime's PRINT takes every item at once, so its items are
+        // all made before any is shown: that is the same only while at
+        // most one item is computed and none depends on the screen.
+        int computed = 0;
+        bool inorder = false;
+        for (const ExprP& e : s.args) {
+            computed += !plain(e.get());
+            inorder = inorder || ordered(e.get());
+        }
+        if (computed <= 1 && !inorder) {
+            unit(std::initializer_list<const Expr*>{}, &s.args);
+            std::string items;
+            for (size_t i = 0; i < s.args.size(); ++i) {
+                if (s.args[i]) items += (items.empty() ? "" : ", ") + printarg(*s.args[i]);
+                if (s.seps[i] == ',') items += std::string(items.empty() ? "" : ", ") + "COMMA";
+            }
+            line(std::string(s.trailing ? "PRINTON(" : "PRINT(") + items + ");");
+            return;
+        }
+        for (size_t i = 0; i < s.args.size(); ++i) {
+            if (const Expr* e = s.args[i].get()) {
+                unit({e});
+                if (e->ty == Ty::Str) {
+                    if (e->k == Expr::Str) line("printitem(" + cpplit(e->text) + ");");
+                    else if (e->k == Expr::Var) line("printitem(" + var(e->name) + ");");
+                    else line("printitem(" + txt(*e) + ");");
+                } else if (e->ty == Ty::Int) {
+                    line("printitem((int32_t)" + num(*e) + ");");
+                } else if (e->ty == Ty::UInt) {
+                    line("printitem((uint32_t)" + num(*e) + ");");
+                } else {
+                    line("printitem(" + f80(*e) + ");");
+                }
+            }
+            if (s.seps[i] == ',') line("printitem(COMMA);");
+        }
+        if (!s.trailing) line("printcrlf();");
+    }
+
+    void environ(const Stmt& s) {
+        includes.insert("process/environ.h");
+        const Expr& a = *s.args[0];
+        if (a.k == Expr::Str) {
+            // The text becomes the entry in place: writable, never shared.
+            std::string n = "tqE" + std::to_string(++hidden);
+            decls += "static char " + n + "[] = " + cpplit(a.text) + ";\n";
+            line("ENVIRON(" + n + ");");
+            return;
+        }
+        // A computed text gets a buffer of its own at every execution,
+        // since the environment keeps it.
+        unit({&a});
+        std::string h = newhidden("Descriptor");
+        line(h + " = Descriptor{};");
+        line("bufassign(" + txt(a) + ", &" + h + ");");
+        line("ENVIRON(" + h + ".loc, " + h + ".len);");
+    }
+
+    void memberstmt(const Stmt& s) {
+        const std::string& m = s.name;
+        unit({}, &s.args);
+        auto arg = [&](size_t i) -> const Expr& { return *s.args[i]; };
+        std::string o = var(s.object);
+        if (s.object == "APP" || s.object == "FILEREC") {
+            Expr e(Expr::Member, s.pos);
+            e.object = s.object;
+            e.name = m;
+            line("(void)" + member(e) + ";");
+            return;
+        }
+        const Variable* v = c.find(s.object);
+        Kind k = v ? v->kind : Kind::None;
+        if (k == Kind::Str || k == Kind::File) {
+            includes.insert("files/fileobj.h");
+            if (m == "LOADFROMFILE" || m == "SAVETOFILE") {
+                includes.insert("files/wholefile.h");
+                line("curfile = &" + o + ";");
+                line(std::string(m == "LOADFROMFILE" ? "LoadFromFile(&" : "SaveToFile(&") + o + ", " + cstr(arg(0)) + ");");
+                return;
+            }
+            if (m == "EXTRACTRES") {
+                includes.insert("files/resource.h");
+                std::string sym;
+                std::string u;
+                for (char ch : arg(0).text) u += (char)(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
+                for (const Resource& r : prog.resources)
+                    if (r.name == u) sym = r.symbol;
+                line("curfile = &" + o + ";");
+                line("EXTRACTRES(" + sym + ");");
+                return;
+            }
+            if (m == "ADD") {
+                includes.insert("core/lists.h");
+                line("listadd(&" + o + ", " + txt(arg(0)) + ");");
+                return;
+            }
+            if (m == "CLEAR") {
+                line("curfile = &" + o + ";");
+                line("bufinit(&" + o + ", 59);");
+                return;
+            }
+            if (m == "OPEN") {
+                line("curfile = &" + o + ";");
+                line("Open(" + cstr(arg(0)) + ", " + i32(arg(1)) + ");");
+                return;
+            }
+            if (m == "CLOSE") {
+                line("curfile = &" + o + ";");
+                line("Close();");
+                return;
+            }
+            if (m == "WRITELINE") {
+                line("curfile = &" + o + ";");
+                if (arg(0).k == Expr::Str)
+                    line("WriteLine(" + cpplit(arg(0).text) + ", " + std::to_string(arg(0).text.size()) + ");");
+                else
+                    line("WriteLine(" + txt(arg(0)) + ");");
+                return;
+            }
+            if (m == "WRITE" || m == "READ") {
+                line(transfer(k, o, m, arg(0)) + ";");
+                return;
+            }
+        }
+        if (k == Kind::Date) {
+            includes.insert("datetime/dateobject.h");
+            if (m == "UPDATE" || m == "UPDATEUTC") {
+                line(std::string(m == "UPDATE" ? "Update(&" : "UpdateUTC(&") + o + ");");
+                return;
+            }
+            if (m == "LOADINT") {
+                line("LoadInt(&" + o + ", (uint32_t)" + i32(arg(0)) + ");");
+                return;
+            }
+        }
+        // Any other member with a value stands as a statement that drops it.
+        Expr e(Expr::Member, s.pos);
+        e.object = s.object;
+        e.name = m;
+        e.objkind = k;
+        for (const ExprP& a : s.args) {
+            // The arguments are borrowed for the one call.
+            e.args.push_back(ExprP(a.get()));
+        }
+        std::string text = member(e);
+        for (ExprP& a : e.args) a.release();
+        line("(void)" + text + ";");
+    }
+
+    void ifstmt(const Stmt& s) {
+        for (size_t i = 0; i < s.blocks.size(); ++i) {
+            if (i < s.conds.size()) {
+                unit({s.conds[i].get()});
+                std::string c2 = cond(*s.conds[i]);
+                line(std::string(i == 0 ? "if (" : "} else if (") + c2 + ") {");
+            } else {
+                line("} else {");
+            }
+            ++depth;
+            block(s.blocks[i]);
+            --depth;
+        }
+        line("}");
+    }
+
+    // The count-based loop: the end value is read once, and the body runs
+    // end - start + 1 times whatever it does to the variable.
+    void forstmt(const Stmt& s) {
+        includes.insert("core/numbers.h");
+        std::string v = var(s.target->name);
+        std::string counter = "tqF" + std::to_string(s.loopid);
+        decls += "static int32_t " + counter + ";\n";
+        const Expr& a = *s.args[0];
+        const Expr& b = *s.args[1];
+        unit({&a});
+        line(v + " = " + i32(a) + ";");
+        unit({&b});
+        if (b.ty == Ty::Float)
+            line(counter + " = fround(" + num(b) + " - (long double)" + v + ");");
+        else
+            line(counter + " = narrow32((int64_t)" + num(b) + " - " + v + ");");
+        line("if (" + counter + " >= 0) do {");
+        ++depth;
+        block(s.blocks[0]);
+        line(v + " = (int32_t)((uint32_t)" + v + " + 1);");
+        --depth;
+        line("} while (--" + counter + " >= 0);");
+        if (exits.count(s.loopid)) body += "tqX" + std::to_string(s.loopid) + ":;\n";
+    }
+
+    void dostmt(const Stmt& s) {
+        std::string c2;
+        if (!s.conds.empty()) {
+            unit({s.conds[0].get()});
+            c2 = cond(*s.conds[0]);
+            if (!s.whiletest) c2 = "!" + c2;
+        }
+        if (s.top) line("while (" + c2 + ") {");
+        else if (s.bottom) line("do {");
+        else line("for (;;) {");
+        ++depth;
+        block(s.blocks[0]);
+        --depth;
+        if (s.bottom) {
+            lineno(s.conds[0]->pos);
+            line("} while (" + c2 + ");");
+        } else {
+            line("}");
+        }
+        if (exits.count(s.loopid)) body += "tqX" + std::to_string(s.loopid) + ":;\n";
+    }
+
+    void scan(const Block& b) {
+        for (const StmtP& s : b) {
+            if (s->k == Stmt::Goto) gotos.insert(s->name);
+            if (s->k == Stmt::Exit) exits.insert(s->loopid);
+            for (const Block& inner : s->blocks) scan(inner);
+        }
+    }
+
+    std::string run() {
+        scan(prog.body);
+        includes.insert("core/app.h");
+        block(prog.body);
+        std::string out = "// Generated by tarnquil from " + opt.sourcepath + ": an intermediate, not for editing.\n";
+        for (const std::string& h : includes) out += "#include \"" + h + "\"\n";
+        out += "\n";
+        if (opt.resources && !prog.resources.empty()) {
+            out += "__asm__(\".pushsection .tqres,\\\"aw\\\",@progbits\\n\"\n";
+            for (const Resource& r : prog.resources) {
+                std::string s = "tqres_" + r.symbol;
+                out += "        \".globl " + s + ", " + s + "_len\\n\"\n";
+                out += "        \"" + s + ":\\n\"\n";
+                out += "        \".incbin \\\"" + quotepath(quotepath(r.file)) + "\\\"\\n\"\n";
+                out += "        \".set " + s + "_len, . - " + s + "\\n\"\n";
+            }
+            out += "        \".popsection\");\n";
+        }
+        for (const Resource& r : prog.resources) out += "RESOURCE(" + r.symbol + ");\n";
+        if (!opt.signature.empty()) {
+            out += "__attribute__((section(\".tqsig\"), used, aligned(1)))\n";
+            out += "char tq_signature[] = \"Tarnquil" + std::to_string(opt.serial) + "\\0\" " + cpplit(opt.signature) + ";\n";
+        }
+        for (const Variable& v : c.vars) {
+            const char* type = "int32_t";
+            switch (v.kind) {
+                case Kind::Int: type = "int32_t"; break;
+                case Kind::Dbl: type = "double"; break;
+                case Kind::Str:
+                case Kind::File: type = "Descriptor"; break;
+                case Kind::Socket: type = "SOCKET"; break;
+                case Kind::Date: type = "DATE"; break;
+                case Kind::Timer: type = "TimerObj"; break;
+                case Kind::Version: type = "VERSION"; break;
+                default: break;
+            }
+            out += "[[maybe_unused]] static " + std::string(type) + " " + var(v.name) + ";\n";
+        }
+        out += decls;
+        out += "\nint main() {\n" + body + "    return 0;\n}\n";
+        return out;
+    }
+};
+
+}  // namespace
+
+std::string emit(const Program& prog, const Checked& c, const EmitOptions& opt) {
+    Emitter e(prog, c, opt);
+    return e.run();
+}

@@ -1,0 +1,260 @@
+// Lexer: a source's bytes into tokens. Words are matched in capitals; lines
+// end in CR LF or LF; " _" at a line's end joins the next line; "'" and REM
+// start comments; "" inside a literal is one quote.
+#include <cstdlib>
+
+#include "tarnquil.h"
+
+namespace {
+
+bool isletter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isdigit_(char c) { return c >= '0' && c <= '9'; }
+bool ishex(char c) { return isdigit_(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+std::string capitals(const std::string& s) {
+    std::string u = s;
+    for (char& c : u)
+        if (c >= 'a' && c <= 'z') c = (char)(c - 32);
+    return u;
+}
+
+struct Lexer {
+    const Source& src;
+    Diagnostics& diag;
+    const std::string& b;
+    size_t i = 0;
+    int line = 1;
+    size_t linestart = 0;
+    std::vector<Token> out;
+
+    Lexer(const Source& s, Diagnostics& d) : src(s), diag(d), b(s.bytes) {}
+
+    Pos here(size_t at) const { return {line, (int)(at - linestart) + 1}; }
+    char peek(size_t k = 0) const { return i + k < b.size() ? b[i + k] : '\0'; }
+    bool ateol(size_t at) const {
+        return at >= b.size() || b[at] == '\n' || (b[at] == '\r' && at + 1 < b.size() && b[at + 1] == '\n');
+    }
+
+    void newline() {
+        // i is at '\n' or the '\r' of "\r\n".
+        if (b[i] == '\r') ++i;
+        ++i;
+        ++line;
+        linestart = i;
+    }
+
+    void push(Tok k, std::string text, Pos p) {
+        Token t;
+        t.kind = k;
+        t.text = std::move(text);
+        t.pos = p;
+        out.push_back(std::move(t));
+    }
+
+    // A statement starts here: REM is a comment only in that place.
+    bool stmtstart() const {
+        if (out.empty()) return true;
+        const Token& t = out.back();
+        return t.kind == Tok::Eol || (t.kind == Tok::Op && t.text == ":") ||
+               (t.kind == Tok::Word && (t.upper == "THEN" || t.upper == "ELSE"));
+    }
+
+    void skipline() {
+        while (!ateol(i)) ++i;
+    }
+
+    void run() {
+        // The error of a line is the lexer's only one: the parser reports
+        // the rest, and a bad byte would otherwise cascade.
+        while (i < b.size()) {
+            char c = b[i];
+            if (c == '\n' || (c == '\r' && ateol(i))) {
+                push(Tok::Eol, "", here(i));
+                newline();
+                continue;
+            }
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+                ++i;
+                continue;
+            }
+            if (c == '_' && (i == 0 || b[i - 1] == ' ' || b[i - 1] == '\t')) {
+                size_t k = i + 1;
+                while (k < b.size() && (b[k] == ' ' || b[k] == '\t')) ++k;
+                if (ateol(k)) {
+                    i = k;
+                    if (i < b.size()) newline();
+                    continue;
+                }
+            }
+            if (c == '\'') {
+                skipline();
+                continue;
+            }
+            Pos p = here(i);
+            if (c == '"') {
+                literal(p);
+                continue;
+            }
+            if (isletter(c) || (c == '$' && isletter(peek(1)))) {
+                word(p);
+                continue;
+            }
+            if (isdigit_(c)) {
+                number(p);
+                continue;
+            }
+            if (c == '&') {
+                if ((peek(1) == 'H' || peek(1) == 'h') && ishex(peek(2))) {
+                    hexnumber(p);
+                    continue;
+                }
+                bad(p, "'&' is not an operator: join texts with '+'");
+                continue;
+            }
+            static const char* const ops2[] = {"<>", "<=", ">=", nullptr};
+            bool two = false;
+            for (int k = 0; ops2[k]; ++k)
+                if (c == ops2[k][0] && peek(1) == ops2[k][1]) {
+                    push(Tok::Op, ops2[k], p);
+                    i += 2;
+                    two = true;
+                    break;
+                }
+            if (two) continue;
+            if (std::string("+-*/\\^=<>(),;:").find(c) != std::string::npos) {
+                push(Tok::Op, std::string(1, c), p);
+                ++i;
+                continue;
+            }
+            if (c == '.') {
+                bad(p, isdigit_(peek(1)) ? "a number needs a digit before its point" : "unexpected '.'");
+                continue;
+            }
+            std::string shown = (unsigned char)c < 32 || (unsigned char)c > 126 ? "byte " + std::to_string((unsigned char)c) : std::string("'") + c + "'";
+            bad(p, "unexpected " + shown);
+        }
+        push(Tok::Eol, "", here(i));
+        push(Tok::End, "", here(i));
+    }
+
+    // Reports a bad byte and drops the rest of the line.
+    void bad(Pos p, const std::string& message) {
+        diag.error(p, message);
+        skipline();
+        // Make the parser resynchronise at this line's end without a
+        // second message: a lone ':' would do, the Eol comes next anyway.
+        Token t;
+        t.kind = Tok::Op;
+        t.text = "\x01";  // never valid: the parser skips it silently
+        t.pos = p;
+        out.push_back(t);
+    }
+
+    void literal(Pos p) {
+        ++i;
+        std::string text;
+        for (;;) {
+            if (ateol(i)) {
+                diag.error(p, "unterminated string literal");
+                Token t;
+                t.kind = Tok::Op;
+                t.text = "\x01";
+                t.pos = p;
+                out.push_back(t);
+                return;
+            }
+            if (b[i] == '"') {
+                if (peek(1) == '"') {
+                    text += '"';
+                    i += 2;
+                    continue;
+                }
+                ++i;
+                break;
+            }
+            text += b[i++];
+        }
+        push(Tok::String, text, p);
+    }
+
+    void word(Pos p) {
+        size_t s = i++;
+        while (i < b.size() && (isletter(b[i]) || isdigit_(b[i]) || b[i] == '_')) ++i;
+        if (peek() == '$') ++i;
+        Token t;
+        t.kind = Tok::Word;
+        t.text = b.substr(s, i - s);
+        t.upper = capitals(t.text);
+        t.pos = p;
+        if (t.upper == "REM" && stmtstart()) {
+            skipline();
+            return;
+        }
+        out.push_back(t);
+        if (peek() == '.' && isletter(peek(1))) {
+            out.back().dot = true;
+            push(Tok::Op, ".", here(i));
+            ++i;
+        }
+    }
+
+    void number(Pos p) {
+        size_t s = i;
+        while (isdigit_(peek())) ++i;
+        bool point = false;
+        if (peek() == '.' && isdigit_(peek(1))) {
+            point = true;
+            ++i;
+            while (isdigit_(peek())) ++i;
+        }
+        Token t;
+        t.kind = Tok::Number;
+        t.text = b.substr(s, i - s);
+        t.pos = p;
+        t.fval = std::strtold(t.text.c_str(), nullptr);
+        if (!point && t.text.size() <= 10 && t.fval <= 2147483647.0L) {
+            t.isint = true;
+            t.ival = (int32_t)t.fval;
+        }
+        out.push_back(t);
+        if (isletter(peek()) || peek() == '$') {
+            // "2x": a name cannot start with a digit.
+            bad(here(i), "a name cannot start with a digit");
+        }
+    }
+
+    void hexnumber(Pos p) {
+        size_t s = i;
+        i += 2;
+        uint32_t v = 0;
+        int n = 0;
+        while (ishex(peek())) {
+            char c = peek();
+            int d = isdigit_(c) ? c - '0' : (c | 0x20) - 'a' + 10;
+            v = v * 16 + (uint32_t)d;
+            ++n;
+            ++i;
+        }
+        if (n > 8) {
+            bad(p, "a hexadecimal number has at most 8 digits");
+            return;
+        }
+        Token t;
+        t.kind = Tok::Number;
+        t.text = b.substr(s, i - s);
+        t.pos = p;
+        t.isint = true;
+        t.ival = (int32_t)v;
+        t.fval = t.ival;
+        out.push_back(t);
+        if (isletter(peek()) || isdigit_(peek())) bad(here(i), "a hexadecimal number has at most 8 digits");
+    }
+};
+
+}  // namespace
+
+std::vector<Token> tokenize(const Source& src, Diagnostics& diag) {
+    Lexer lx(src, diag);
+    lx.run();
+    return std::move(lx.out);
+}

@@ -1,0 +1,862 @@
+// Parser: tokens into the syntax tree, by recursive descent with one
+// function per rule. A fault is reported at its token; the parser then
+// skips to the next statement and goes on.
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "tarnquil.h"
+
+namespace {
+
+struct ParseError {};
+
+// Words that begin statements (beyond the reserved ones): they cannot name
+// variables, and a line-start "word:" made of one is not a label.
+const char* const stmtwords[] = {"CLS",   "COLOR", "LOCATE",  "INPUT",     "PAUSE", "SLEEP",
+                                 "CHDIR", "KILL",  "SHELL",   "ENVIRON",   "RANDOMIZE", "LET",
+                                 nullptr};
+
+bool isstmtword(const std::string& u) {
+    for (int i = 0; stmtwords[i]; ++i)
+        if (u == stmtwords[i]) return true;
+    return isreserved(u);
+}
+
+int distance(const std::string& a, const std::string& b) {
+    std::vector<int> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = (int)j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        int diag = row[0];
+        row[0] = (int)i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            int up = row[j];
+            row[j] = std::min(std::min(row[j] + 1, row[j - 1] + 1), diag + (a[i - 1] != b[j - 1]));
+            diag = up;
+        }
+    }
+    return row[b.size()];
+}
+
+// The statement word nearest to a misspelt one, or "".
+std::string nearest(const std::string& u) {
+    static const char* const words[] = {"PRINT", "CLS",   "COLOR", "LOCATE",  "INPUT",   "PAUSE",
+                                        "SLEEP", "END",   "IF",    "FOR",     "NEXT",    "DO",
+                                        "LOOP",  "WHILE", "WEND",  "GOTO",    "EXIT",    "DEFSTR",
+                                        "DEFINT", "DEFDBL", "DIM", "CHDIR",   "KILL",    "SHELL",
+                                        "ENVIRON", "RANDOMIZE", "ELSE", "ELSEIF", "THEN", nullptr};
+    std::string best;
+    int bestd = 3;
+    for (int i = 0; words[i]; ++i) {
+        int d = distance(u, words[i]);
+        int allowed = u.size() <= 3 ? 1 : 2;
+        if (d <= allowed && d < bestd) {
+            bestd = d;
+            best = words[i];
+        }
+    }
+    return best;
+}
+
+struct Parser {
+    const std::vector<Token>& t;
+    const Source& src;
+    Diagnostics& diag;
+    Program prog;
+    size_t i = 0;
+    int stmtno = 0;
+    int loops = 0;
+    // Open loops, innermost last: 'F' or 'D', with their numbers.
+    std::vector<std::pair<char, int>> loopstack;
+
+    Parser(const std::vector<Token>& toks, const Source& s, Diagnostics& d) : t(toks), src(s), diag(d) {}
+
+    const Token& cur() const { return t[i]; }
+    const Token& ahead(size_t k) const { return t[std::min(i + k, t.size() - 1)]; }
+    bool isword(const char* w) const { return cur().kind == Tok::Word && cur().upper == w; }
+    bool isop(const char* o) const { return cur().kind == Tok::Op && cur().text == o; }
+    bool ateos() const {
+        return cur().kind == Tok::Eol || cur().kind == Tok::End || isop(":") ;
+    }
+
+    [[noreturn]] void fail(Pos p, const std::string& m) {
+        diag.error(p, m);
+        throw ParseError{};
+    }
+    [[noreturn]] void failhere(const std::string& m) {
+        if (cur().kind == Tok::Op && cur().text == "\x01") {
+            diag.silence();
+            throw ParseError{};
+        }
+        fail(cur().pos, m);
+    }
+    std::string shown() const {
+        const Token& k = cur();
+        switch (k.kind) {
+            case Tok::Eol:
+            case Tok::End: return "the end of the line";
+            case Tok::String: return "a text";
+            case Tok::Number: return "'" + k.text + "'";
+            default: return "'" + k.text + "'";
+        }
+    }
+    void expectop(const char* o, const std::string& what) {
+        if (!isop(o)) failhere("expected " + what + " before " + shown());
+        ++i;
+    }
+    void expectword(const char* w, const std::string& message) {
+        if (!isword(w)) failhere(message);
+        ++i;
+    }
+
+    // Skips to the next statement after a fault.
+    void resync() {
+        while (!(cur().kind == Tok::Eol || cur().kind == Tok::End || isop(":"))) ++i;
+    }
+
+    // ------------------------------------------------------------ lines
+
+    // file = { line }
+    void file() {
+        bool seenmeta = true;  // metacommands stand before everything else
+        (void)seenmeta;
+        prog.body = block({}, nullptr);
+        if (cur().kind != Tok::End) {
+            // A terminator with nothing open: report and go on after it.
+        }
+    }
+
+    // Parses statements until one of the words in ends (at a statement's
+    // start) or the end of the file; *stop receives the word found.
+    Block block(const std::vector<std::string>& ends, std::string* stop) {
+        Block b;
+        for (;;) {
+            while (cur().kind == Tok::Eol || isop(":")) ++i;
+            if (cur().kind == Tok::End) {
+                if (stop) *stop = "";
+                return b;
+            }
+            if (cur().kind == Tok::Word) {
+                std::string w = terminator();
+                if (!w.empty()) {
+                    for (const std::string& e : ends)
+                        if (e == w) {
+                            if (stop) *stop = w;
+                            return b;
+                        }
+                    // A terminator that closes nothing open here.
+                    newstmt();
+                    diag.error(cur().pos, stray(w));
+                    ++i;
+                    if (w == "END IF") ++i;
+                    resync();
+                    continue;
+                }
+            }
+            statement(b);
+        }
+    }
+
+    // The block-closing word at the current token, if any.
+    std::string terminator() const {
+        const std::string& u = cur().upper;
+        if (u == "NEXT" || u == "LOOP" || u == "WEND" || u == "ELSE" || u == "ELSEIF") return u;
+        if (u == "END" && ahead(1).kind == Tok::Word && ahead(1).upper == "IF") return "END IF";
+        return "";
+    }
+
+    static std::string stray(const std::string& w) {
+        if (w == "NEXT") return "NEXT without FOR";
+        if (w == "LOOP") return "LOOP without DO";
+        if (w == "WEND") return "WEND without WHILE";
+        if (w == "END IF") return "END IF without IF";
+        return w + " without IF";
+    }
+
+    void newstmt() {
+        diag.stmt = ++stmtno;
+    }
+
+    // One statement (or a label, or a metacommand) into b.
+    void statement(Block& b) {
+        newstmt();
+        size_t start = i;
+        try {
+            const Token& k = cur();
+            bool linestart = start == 0 || t[start - 1].kind == Tok::Eol;
+            if (k.kind == Tok::Word && k.text[0] == '$') {
+                if (!linestart) fail(k.pos, "a metacommand stands alone at the start of a line");
+                meta();
+                return;
+            }
+            if (linestart && k.kind == Tok::Word && !k.dot && ahead(1).kind == Tok::Op && ahead(1).text == ":" &&
+                !isstmtword(k.upper)) {
+                auto s = std::make_unique<Stmt>(Stmt::Label, k.pos);
+                s->name = k.upper;
+                s->number = stmtno;
+                i += 2;
+                b.push_back(std::move(s));
+                return;
+            }
+            StmtP s = simple(b);
+            if (s) b.push_back(std::move(s));
+            if (!ateos() && !isword("ELSE")) failhere("expected the end of the statement before " + shown());
+        } catch (ParseError&) {
+            resync();
+        }
+    }
+
+    // $APPTYPE CONSOLE | $RESOURCE name AS "file"
+    void meta() {
+        const Token& k = cur();
+        if (k.upper == "$APPTYPE") {
+            ++i;
+            if (!(cur().kind == Tok::Word && cur().upper == "CONSOLE"))
+                failhere("only $APPTYPE CONSOLE is supported");
+            ++i;
+        } else if (k.upper == "$RESOURCE") {
+            ++i;
+            if (cur().kind != Tok::Word || cur().dot) failhere("expected a resource name after $RESOURCE");
+            Resource r;
+            r.name = cur().upper;
+            r.symbol = cur().text;
+            Pos namepos = cur().pos;
+            ++i;
+            expectword("AS", "expected AS after the resource name");
+            if (cur().kind != Tok::String) failhere("expected the resource's file name as a text");
+            r.pos = cur().pos;
+            std::string f = cur().text;
+            ++i;
+            for (const Resource& o : prog.resources)
+                if (o.name == r.name) fail(namepos, "resource '" + r.name + "' is declared twice");
+            r.file = f.size() && f[0] == '/' ? f : src.folder + f;
+            // The assembler reads it later, from wherever it runs.
+            char* full = f.empty() ? nullptr : realpath(r.file.c_str(), nullptr);
+            struct stat st;
+            if (!full || stat(full, &st) != 0 || !S_ISREG(st.st_mode)) {
+                std::free(full);
+                fail(r.pos, "resource file '" + f + "' not found");
+            }
+            r.file = full;
+            std::free(full);
+            prog.resources.push_back(r);
+        } else {
+            fail(k.pos, "unknown metacommand '" + k.text + "'");
+        }
+        if (!(cur().kind == Tok::Eol || cur().kind == Tok::End)) failhere("expected the end of the line before " + shown());
+    }
+
+    StmtP make(Stmt::K k, Pos p) {
+        auto s = std::make_unique<Stmt>(k, p);
+        s->number = stmtno;
+        return s;
+    }
+
+    // stmt = assign | print | ... (one statement, no separator)
+    StmtP simple(Block& b) {
+        const Token& k = cur();
+        if (k.kind != Tok::Word) failhere("expected a statement before " + shown());
+        Pos p = k.pos;
+        const std::string u = k.upper;
+        if (k.dot) return memberstmt();
+        if (ahead(1).kind == Tok::Op && ahead(1).text == "=" && !isstmtword(u)) return assign(b);
+        ++i;
+        if (u == "PRINT") return print(p);
+        if (u == "CLS" || u == "PAUSE") return make(u == "CLS" ? Stmt::Cls : Stmt::Pause, p);
+        if (u == "COLOR" || u == "LOCATE") {
+            auto s = make(u == "COLOR" ? Stmt::Color : Stmt::Locate, p);
+            if (ateos()) failhere(u == "COLOR" ? "COLOR needs a foreground and a background" : "LOCATE needs a row and a column");
+            s->args.push_back(expr());
+            expectop(",", u == "COLOR" ? "',' and the background" : "',' and the column");
+            s->args.push_back(expr());
+            return s;
+        }
+        if (u == "SLEEP" || u == "CHDIR" || u == "KILL" || u == "SHELL" || u == "ENVIRON" || u == "RANDOMIZE") {
+            static const std::pair<const char*, Stmt::K> kinds[] = {
+                {"SLEEP", Stmt::Sleep}, {"CHDIR", Stmt::Chdir},     {"KILL", Stmt::Kill},
+                {"SHELL", Stmt::Shell}, {"ENVIRON", Stmt::Environ}, {"RANDOMIZE", Stmt::Randomize}};
+            Stmt::K kk = Stmt::Nop;
+            for (auto& e : kinds)
+                if (u == e.first) kk = e.second;
+            auto s = make(kk, p);
+            if (ateos() || isword("ELSE")) failhere(u + " needs an argument");
+            s->args.push_back(expr());
+            return s;
+        }
+        if (u == "INPUT") return input(p);
+        if (u == "END") {
+            if (isword("SUB") || isword("FUNCTION")) fail(cur().pos, "SUB and FUNCTION are not supported yet");
+            auto s = make(Stmt::End, p);
+            if (!ateos() && !isword("ELSE")) s->args.push_back(expr());
+            return s;
+        }
+        if (u == "IF") return ifstmt(p);
+        if (u == "FOR") return forstmt(p);
+        if (u == "DO") return dostmt(p);
+        if (u == "WHILE") return whilestmt(p);
+        if (u == "GOTO") {
+            auto s = make(Stmt::Goto, p);
+            if (cur().kind != Tok::Word || cur().dot) failhere("expected a label after GOTO");
+            s->name = cur().upper;
+            s->objpos = cur().pos;
+            ++i;
+            return s;
+        }
+        if (u == "EXIT") return exitstmt(p);
+        if (u == "DEFSTR" || u == "DEFINT" || u == "DEFDBL") return defstmt(p, u);
+        if (u == "DIM") return dim(p);
+        if (u == "LET") {
+            if (cur().kind != Tok::Word) failhere("expected a variable after LET");
+            if (cur().dot) return memberstmt(true);
+            return assign(b);
+        }
+        if (u == "GOSUB" || u == "RETURN" || u == "SELECT" || u == "CASE" || u == "CONST" || u == "SUB" ||
+            u == "FUNCTION" || u == "CALL" || u == "DECLARE" || u == "REDIM" || u == "ERASE")
+            fail(p, u + " is not supported yet");
+        if (u == "THEN") fail(p, "THEN without IF");
+        if (isreserved(u)) fail(p, "'" + k.text + "' cannot start a statement");
+        if (isop("(")) fail(p, "'" + k.text + "' is not a SUB; calls of procedures are not supported yet");
+        std::string near = nearest(u);
+        if (!near.empty()) fail(p, "unknown statement '" + k.text + "'; did you mean " + near + "?");
+        fail(p, "unknown statement '" + k.text + "'");
+    }
+
+    // assign = var "=" expr
+    StmtP assign(Block&) {
+        const Token& k = cur();
+        auto s = make(Stmt::Assign, k.pos);
+        if (isstmtword(k.upper)) fail(k.pos, "'" + k.text + "' is a reserved word and cannot be assigned");
+        auto v = std::make_unique<Expr>(Expr::Var, k.pos);
+        v->name = k.upper;
+        ++i;
+        if (isop("(")) fail(cur().pos, "arrays are not supported yet");
+        expectop("=", "'='");
+        s->target = std::move(v);
+        s->args.push_back(expr());
+        return s;
+    }
+
+    // member-stmt = obj "." name ( "=" expr | [ args ] )
+    StmtP memberstmt(bool letform = false) {
+        const Token& o = cur();
+        Pos p = o.pos;
+        std::string object = o.upper;
+        Pos objpos = o.pos;
+        i += 2;  // the word and the dot
+        if (cur().kind != Tok::Word) failhere("expected a member name after '.'");
+        std::string member = cur().upper;
+        Pos mpos = cur().pos;
+        ++i;
+        if (cur().kind == Tok::Word && cur().dot) fail(cur().pos, "members of members do not exist");
+        if (isop("=")) {
+            ++i;
+            auto s = make(Stmt::Assign, p);
+            auto m = std::make_unique<Expr>(Expr::Member, mpos);
+            m->name = member;
+            m->object = object;
+            m->objpos = objpos;
+            s->target = std::move(m);
+            s->args.push_back(expr());
+            return s;
+        }
+        if (letform) failhere("expected '=' after the member");
+        auto s = make(Stmt::Member, p);
+        s->name = member;
+        s->object = object;
+        s->objpos = objpos;
+        s->nextpos = mpos;
+        if (isop("(")) {
+            ++i;
+            s->trailing = true;  // written with parentheses
+            if (!isop(")")) {
+                for (;;) {
+                    s->args.push_back(expr());
+                    if (isop(",")) {
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+            }
+            expectop(")", "')'");
+        } else if (!ateos() && !isword("ELSE")) {
+            for (;;) {
+                s->args.push_back(expr());
+                if (isop(",")) {
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+        }
+        return s;
+    }
+
+    // print = "PRINT" [ expr { (";" | ",") expr } [ ";" | "," ] ]
+    StmtP print(Pos p) {
+        auto s = make(Stmt::Print, p);
+        while (!ateos() && !isword("ELSE")) {
+            if (isop(";") || isop(",")) {
+                // An empty item: "PRINT ;" or two separators in a row.
+                s->args.push_back(nullptr);
+            } else {
+                s->args.push_back(expr());
+            }
+            if (isop(";") || isop(",")) {
+                s->seps.push_back(cur().text[0]);
+                ++i;
+                s->trailing = ateos() || isword("ELSE");
+            } else {
+                s->seps.push_back(0);
+                if (!ateos() && !isword("ELSE")) failhere("expected ';' or ',' between PRINT items before " + shown());
+            }
+        }
+        return s;
+    }
+
+    // input = "INPUT" [ string ("," | ";") ] var
+    StmtP input(Pos p) {
+        auto s = make(Stmt::Input, p);
+        if (cur().kind == Tok::String) {
+            auto prompt = std::make_unique<Expr>(Expr::Str, cur().pos);
+            prompt->text = cur().text;
+            ++i;
+            if (!isop(",") && !isop(";")) failhere("expected ',' or ';' after the INPUT prompt");
+            ++i;
+            s->args.push_back(std::move(prompt));
+        } else {
+            s->args.push_back(nullptr);
+        }
+        if (cur().kind != Tok::Word || cur().dot) failhere("INPUT needs a text variable");
+        auto v = std::make_unique<Expr>(Expr::Var, cur().pos);
+        v->name = cur().upper;
+        ++i;
+        s->target = std::move(v);
+        return s;
+    }
+
+    // if = "IF" expr "THEN" ( stmts [ "ELSE" stmts ] | EOL block { "ELSEIF" ... } [ "ELSE" block ] "END IF" )
+    StmtP ifstmt(Pos p) {
+        auto s = make(Stmt::If, p);
+        s->conds.push_back(expr());
+        if (!isword("THEN")) failhere("expected THEN after the IF condition");
+        ++i;
+        if (cur().kind == Tok::Eol || cur().kind == Tok::End) {
+            // Block IF.
+            for (;;) {
+                std::string stop;
+                s->blocks.push_back(block({"ELSEIF", "ELSE", "END IF"}, &stop));
+                if (stop.empty()) fail(p, "IF without END IF");
+                newstmt();
+                if (stop == "ELSEIF") {
+                    ++i;
+                    s->conds.push_back(expr());
+                    if (!isword("THEN")) failhere("expected THEN after the ELSEIF condition");
+                    ++i;
+                    if (!(cur().kind == Tok::Eol)) failhere("expected the end of the line after THEN");
+                    continue;
+                }
+                if (stop == "ELSE") {
+                    ++i;
+                    if (isword("IF")) fail(cur().pos, "write ELSEIF, not ELSE IF, in a block IF");
+                    if (!(cur().kind == Tok::Eol || isop(":"))) failhere("expected the end of the line after ELSE");
+                    s->blocks.push_back(block({"END IF"}, &stop));
+                    if (stop.empty()) fail(p, "IF without END IF");
+                    newstmt();
+                }
+                i += 2;  // END IF
+                return s;
+            }
+        }
+        // Single-line IF: statements up to ELSE or the line's end.
+        s->blocks.push_back(lineblock());
+        if (isword("ELSE")) {
+            ++i;
+            s->blocks.push_back(lineblock());
+        }
+        return s;
+    }
+
+    // The statements of a single-line IF's branch.
+    Block lineblock() {
+        Block b;
+        for (;;) {
+            if (cur().kind == Tok::Eol || cur().kind == Tok::End || isword("ELSE")) {
+                if (b.empty()) failhere("expected a statement before " + shown());
+                return b;
+            }
+            if (isop(":")) {
+                ++i;
+                continue;
+            }
+            if (cur().kind == Tok::Word && !terminator().empty()) {
+                std::string w = terminator();
+                fail(cur().pos, w == "NEXT" || w == "LOOP" || w == "WEND" ? w + " cannot close a loop inside a single-line IF"
+                                                                         : stray(w));
+            }
+            if (cur().kind == Tok::Word && cur().text[0] == '$') fail(cur().pos, "a metacommand stands alone at the start of a line");
+            StmtP s = simple(b);
+            if (s) b.push_back(std::move(s));
+            if (!ateos() && !isword("ELSE")) failhere("expected the end of the statement before " + shown());
+        }
+    }
+
+    // for = "FOR" var "=" expr "TO" expr EOL block "NEXT" [ var ]
+    StmtP forstmt(Pos p) {
+        auto s = make(Stmt::For, p);
+        if (cur().kind != Tok::Word || cur().dot) failhere("expected the loop variable after FOR");
+        auto v = std::make_unique<Expr>(Expr::Var, cur().pos);
+        v->name = cur().upper;
+        s->name = cur().upper;
+        ++i;
+        s->target = std::move(v);
+        expectop("=", "'='");
+        s->args.push_back(expr());
+        if (!isword("TO")) failhere("expected TO in the FOR statement");
+        ++i;
+        s->args.push_back(expr());
+        if (isword("STEP")) fail(cur().pos, "FOR ... STEP is not supported yet");
+        s->loopid = ++loops;
+        loopstack.push_back({'F', s->loopid});
+        std::string stop;
+        Block body = block({"NEXT"}, &stop);
+        loopstack.pop_back();
+        if (stop.empty()) fail(p, "FOR without NEXT");
+        newstmt();
+        s->nextpos = cur().pos;
+        ++i;
+        if (cur().kind == Tok::Word && !isword("ELSE")) {
+            if (cur().upper != s->name) {
+                diag.error(cur().pos, "NEXT " + cur().text + " does not match FOR " + s->target->name);
+            }
+            ++i;
+            if (isop(",")) fail(cur().pos, "NEXT closes one loop: write one NEXT per FOR");
+        }
+        s->blocks.push_back(std::move(body));
+        return s;
+    }
+
+    // do = "DO" [ ("WHILE" | "UNTIL") expr ] block "LOOP" [ ("WHILE" | "UNTIL") expr ]
+    StmtP dostmt(Pos p) {
+        auto s = make(Stmt::Do, p);
+        if (isword("WHILE") || isword("UNTIL")) {
+            s->top = true;
+            s->whiletest = isword("WHILE");
+            ++i;
+            s->conds.push_back(expr());
+        }
+        s->loopid = ++loops;
+        loopstack.push_back({'D', s->loopid});
+        std::string stop;
+        Block body = block({"LOOP"}, &stop);
+        loopstack.pop_back();
+        if (stop.empty()) fail(p, "DO without LOOP");
+        newstmt();
+        ++i;
+        if (isword("WHILE") || isword("UNTIL")) {
+            if (s->top) fail(cur().pos, "a DO loop tests its condition at the top or at the bottom, not both");
+            s->bottom = true;
+            s->whiletest = isword("WHILE");
+            ++i;
+            s->conds.push_back(expr());
+        }
+        s->blocks.push_back(std::move(body));
+        return s;
+    }
+
+    // while = "WHILE" expr block "WEND"
+    StmtP whilestmt(Pos p) {
+        auto s = make(Stmt::Do, p);
+        s->top = true;
+        s->whiletest = true;
+        s->conds.push_back(expr());
+        s->loopid = ++loops;
+        loopstack.push_back({'D', s->loopid});
+        std::string stop;
+        Block body = block({"WEND"}, &stop);
+        loopstack.pop_back();
+        if (stop.empty()) fail(p, "WHILE without WEND");
+        newstmt();
+        ++i;
+        s->blocks.push_back(std::move(body));
+        return s;
+    }
+
+    StmtP exitstmt(Pos p) {
+        auto s = make(Stmt::Exit, p);
+        if (isword("FOR") || isword("DO")) {
+            char want = isword("FOR") ? 'F' : 'D';
+            s->name = cur().upper;
+            for (auto it = loopstack.rbegin(); it != loopstack.rend(); ++it)
+                if (it->first == want) {
+                    s->loopid = it->second;
+                    break;
+                }
+            if (!s->loopid) fail(cur().pos, "EXIT " + s->name + " outside a " + (want == 'F' ? "FOR" : "DO") + " loop");
+            ++i;
+            return s;
+        }
+        if (isword("SUB") || isword("FUNCTION")) fail(cur().pos, "EXIT " + cur().upper + " outside a procedure");
+        failhere("expected FOR or DO after EXIT");
+    }
+
+    // defstr = "DEFSTR" name { "," name }, and DEFINT, DEFDBL alike
+    StmtP defstmt(Pos p, const std::string& u) {
+        auto s = make(u == "DEFSTR" ? Stmt::Defstr : Stmt::Dim, p);
+        Kind kind = u == "DEFSTR" ? Kind::Str : u == "DEFINT" ? Kind::Int : Kind::Dbl;
+        for (;;) {
+            if (cur().kind != Tok::Word || cur().dot) failhere("expected a variable name after " + u);
+            s->names.push_back({cur().upper, cur().pos});
+            s->kinds.push_back(kind);
+            ++i;
+            if (isop("(")) fail(cur().pos, "arrays are not supported yet");
+            if (!isop(",")) break;
+            ++i;
+        }
+        return s;
+    }
+
+    // dim = "DIM" name "AS" type { "," name "AS" type }
+    StmtP dim(Pos p) {
+        auto s = make(Stmt::Dim, p);
+        for (;;) {
+            if (cur().kind != Tok::Word || cur().dot) failhere("expected a variable name after DIM");
+            s->names.push_back({cur().upper, cur().pos});
+            ++i;
+            if (isop("(")) fail(cur().pos, "arrays are not supported yet");
+            if (!isword("AS")) failhere("expected AS and a type after the name");
+            ++i;
+            if (cur().kind != Tok::Word) failhere("expected a type after AS");
+            Kind k = typename_kind(cur().upper);
+            if (k == Kind::None) fail(cur().pos, "unknown type '" + cur().text + "'");
+            s->kinds.push_back(k);
+            ++i;
+            if (!isop(",")) break;
+            ++i;
+        }
+        return s;
+    }
+
+    // ------------------------------------------------------------ expressions
+
+    ExprP binary(const std::string& op, Pos p, ExprP a, ExprP b) {
+        auto e = std::make_unique<Expr>(Expr::Binary, p);
+        e->name = op;
+        e->args.push_back(std::move(a));
+        e->args.push_back(std::move(b));
+        return e;
+    }
+
+    // expr = andx { ("OR" | "XOR") andx }
+    ExprP expr() {
+        ExprP a = andx();
+        while (isword("OR") || isword("XOR")) {
+            std::string op = cur().upper;
+            Pos p = cur().pos;
+            ++i;
+            a = binary(op, p, std::move(a), andx());
+        }
+        return a;
+    }
+    // andx = notx { "AND" notx }
+    ExprP andx() {
+        ExprP a = notx();
+        while (isword("AND")) {
+            Pos p = cur().pos;
+            ++i;
+            a = binary("AND", p, std::move(a), notx());
+        }
+        return a;
+    }
+    // notx = "NOT" notx | cmp
+    ExprP notx() {
+        if (isword("NOT")) {
+            auto e = std::make_unique<Expr>(Expr::Unary, cur().pos);
+            e->name = "NOT";
+            ++i;
+            e->args.push_back(notx());
+            return e;
+        }
+        return cmp();
+    }
+    // cmp = add { ("=" | "<>" | "<" | ">" | "<=" | ">=") add }
+    ExprP cmp() {
+        ExprP a = add();
+        while (isop("=") || isop("<>") || isop("<") || isop(">") || isop("<=") || isop(">=")) {
+            std::string op = cur().text;
+            Pos p = cur().pos;
+            ++i;
+            a = binary(op, p, std::move(a), add());
+        }
+        return a;
+    }
+    // add = mod { ("+" | "-") mod }
+    ExprP add() {
+        ExprP a = mod();
+        while (isop("+") || isop("-")) {
+            std::string op = cur().text;
+            Pos p = cur().pos;
+            ++i;
+            a = binary(op, p, std::move(a), mod());
+        }
+        return a;
+    }
+    // mod = idiv { "MOD" idiv }
+    ExprP mod() {
+        ExprP a = idiv();
+        while (isword("MOD")) {
+            Pos p = cur().pos;
+            ++i;
+            a = binary("MOD", p, std::move(a), idiv());
+        }
+        return a;
+    }
+    // idiv = mul { "\" mul }
+    ExprP idiv() {
+        ExprP a = mul();
+        while (isop("\\")) {
+            Pos p = cur().pos;
+            ++i;
+            a = binary("\\", p, std::move(a), mul());
+        }
+        return a;
+    }
+    // mul = neg { ("*" | "/") neg }
+    ExprP mul() {
+        ExprP a = neg();
+        while (isop("*") || isop("/")) {
+            std::string op = cur().text;
+            Pos p = cur().pos;
+            ++i;
+            a = binary(op, p, std::move(a), neg());
+        }
+        return a;
+    }
+    // neg = "-" neg | "+" neg | pow
+    ExprP neg() {
+        if (isop("-") || isop("+")) {
+            std::string op = cur().text;
+            Pos p = cur().pos;
+            ++i;
+            ExprP a = neg();
+            if (op == "+") return a;
+            // A negative literal stays a literal.
+            if (a->k == Expr::Num) {
+                if (a->isint && a->ival != INT32_MIN) {
+                    a->ival = -a->ival;
+                    a->fval = -a->fval;
+                    a->pos = p;
+                    return a;
+                }
+                if (!a->isint) {
+                    a->fval = -a->fval;
+                    a->text = "-" + a->text;
+                    a->pos = p;
+                    return a;
+                }
+            }
+            auto e = std::make_unique<Expr>(Expr::Unary, p);
+            e->name = "-";
+            e->args.push_back(std::move(a));
+            return e;
+        }
+        return pow();
+    }
+    // pow = primary { "^" neg }
+    ExprP pow() {
+        ExprP a = primary();
+        while (isop("^")) {
+            Pos p = cur().pos;
+            ++i;
+            a = binary("^", p, std::move(a), neg());
+        }
+        return a;
+    }
+
+    std::vector<ExprP> arglist() {
+        std::vector<ExprP> args;
+        expectop("(", "'('");
+        if (!isop(")")) {
+            for (;;) {
+                args.push_back(expr());
+                if (isop(",")) {
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+        }
+        expectop(")", "')'");
+        return args;
+    }
+
+    // primary = number | string | name [ "(" args ")" ] | name "." name [ "(" args ")" ] | "(" expr ")"
+    ExprP primary() {
+        const Token& k = cur();
+        if (k.kind == Tok::Number) {
+            auto e = std::make_unique<Expr>(Expr::Num, k.pos);
+            e->isint = k.isint;
+            e->ival = k.ival;
+            e->fval = k.fval;
+            e->text = k.text;
+            ++i;
+            return e;
+        }
+        if (k.kind == Tok::String) {
+            auto e = std::make_unique<Expr>(Expr::Str, k.pos);
+            e->text = k.text;
+            ++i;
+            return e;
+        }
+        if (isop("(")) {
+            ++i;
+            ExprP e = expr();
+            expectop(")", "')'");
+            return e;
+        }
+        if (k.kind == Tok::Word) {
+            if (k.text[0] == '$') fail(k.pos, "a metacommand stands alone at the start of a line");
+            if (k.dot) {
+                auto e = std::make_unique<Expr>(Expr::Member, k.pos);
+                e->object = k.upper;
+                e->objpos = k.pos;
+                i += 2;
+                if (cur().kind != Tok::Word) failhere("expected a member name after '.'");
+                e->name = cur().upper;
+                e->pos = cur().pos;
+                ++i;
+                if (isop("(")) {
+                    e->parens = true;
+                    e->args = arglist();
+                }
+                return e;
+            }
+            if (isreserved(k.upper)) fail(k.pos, "expected a value before '" + k.text + "'");
+            if (findfunction(k.upper)) {
+                auto e = std::make_unique<Expr>(Expr::Call, k.pos);
+                e->name = k.upper;
+                ++i;
+                if (isop("(")) {
+                    e->parens = true;
+                    e->args = arglist();
+                }
+                return e;
+            }
+            auto e = std::make_unique<Expr>(Expr::Var, k.pos);
+            e->name = k.upper;
+            ++i;
+            if (isop("(")) fail(k.pos, "'" + k.text + "' is not a function; arrays and procedures are not supported yet");
+            return e;
+        }
+        failhere("expected a value before " + shown());
+    }
+};
+
+}  // namespace
+
+Program parse(const std::vector<Token>& toks, const Source& src, Diagnostics& diag) {
+    Parser p(toks, src, diag);
+    p.file();
+    return std::move(p.prog);
+}

@@ -1,0 +1,194 @@
+// The records the stages share: source positions and diagnostics, tokens,
+// the syntax tree, and the tables of the dialect's words.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------- source
+
+struct Pos {
+    int line = 0;
+    int col = 0;
+};
+
+// One source file as read, with its lines kept for the caret display.
+struct Source {
+    std::string path;    // as named on the command line
+    std::string folder;  // where $RESOURCE files are looked up
+    std::string bytes;
+    std::vector<size_t> linestart;  // offset of each line, 1-based index - 1
+    std::string linetext(int line) const;
+};
+
+// Diagnostics as compilers print them: gathered, then shown in source
+// order, one per statement, at most 20.
+struct Diagnostics {
+    struct Item {
+        Pos pos;
+        std::string message;
+    };
+    const Source* src = nullptr;
+    std::vector<Item> items;
+    int stmt = 0;       // the statement being read; 0 outside statements
+    int stmtmark = -1;  // the last statement that has its error
+    static const int limit = 20;
+    void error(Pos p, const std::string& message);
+    // The current statement's fault is already reported elsewhere.
+    void silence() { stmtmark = stmt; }
+    bool any() const { return !items.empty(); }
+    // Prints the diagnostics to stderr; the number printed.
+    int print() const;
+};
+
+// ---------------------------------------------------------------- tokens
+
+enum class Tok { End, Eol, Word, Number, String, Op };
+
+struct Token {
+    Tok kind = Tok::End;
+    std::string text;   // a word as written; an operator; a literal's bytes
+    std::string upper;  // a word in capitals, for matching
+    Pos pos;
+    bool isint = false;  // a number without a point that fits 32 bits
+    int32_t ival = 0;
+    long double fval = 0;
+    bool dot = false;  // a word immediately followed by "." and a member name
+};
+
+std::vector<Token> tokenize(const Source& src, Diagnostics& diag);
+
+// ---------------------------------------------------------------- types
+
+// What an expression yields. Long is an exact sum or product of 32-bit
+// integers, kept in 64 bits until it is stored or mixed with floats.
+enum class Ty { None, Int, UInt, Long, Float, Str };
+
+// What a name stands for.
+enum class Kind { None, Int, Dbl, Str, File, Socket, Date, Timer, Version };
+
+// ---------------------------------------------------------------- tree
+
+struct Expr;
+using ExprP = std::unique_ptr<Expr>;
+
+struct Expr {
+    enum K { Num, Str, Var, Call, Member, Unary, Binary, Concat } k;
+    Pos pos;
+    std::string name;    // variable, function or member name (capitals); operator
+    std::string object;  // Member: the object's name (capitals)
+    Pos objpos;
+    std::string text;    // Str: the literal's bytes
+    bool isint = false;
+    int32_t ival = 0;
+    long double fval = 0;
+    bool parens = false;  // Call/Member written with an argument list
+    std::vector<ExprP> args;
+    // Set by the check.
+    Ty ty = Ty::None;
+    Kind objkind = Kind::None;  // Member: the object's kind; Var: the variable's
+    explicit Expr(K kind, Pos p) : k(kind), pos(p) {}
+};
+
+struct Stmt;
+using StmtP = std::unique_ptr<Stmt>;
+using Block = std::vector<StmtP>;
+
+struct Stmt {
+    enum K {
+        Nop, Assign, Print, Cls, Color, Locate, Input, Pause, Sleep, End, If, For, Do,
+        Label, Goto, Exit, Defstr, Dim, Chdir, Kill, Shell, Environ, Randomize, Member
+    } k;
+    Pos pos;
+    int number = 0;         // statement number, for one diagnostic each
+    std::string name;       // Label/Goto label; For variable; Exit kind; Member name
+    std::string object;     // Member statement: object name
+    Pos objpos;
+    ExprP target;           // Assign: the variable or member written
+    std::vector<ExprP> args;
+    std::vector<char> seps;  // Print: the separator after each item (';', ',' or 0)
+    bool trailing = false;   // Print: ends with a separator
+    // If: conditions[i] guards blocks[i]; a final extra block is ELSE.
+    std::vector<ExprP> conds;
+    std::vector<Block> blocks;
+    // Do: test at the top or bottom, WHILE (true) or UNTIL (false).
+    bool top = false, bottom = false, whiletest = true;
+    Pos nextpos;             // For: where its NEXT stands
+    std::vector<std::pair<std::string, Pos>> names;  // Defstr/Dim declarations
+    std::vector<Kind> kinds;                        // Dim: the kind of each name
+    int loopid = 0;          // For/Do, and Exit: the loop left
+    explicit Stmt(K kind, Pos p) : k(kind), pos(p) {}
+};
+
+struct Resource {
+    std::string name;  // capitals
+    std::string symbol;  // as first written: the image's symbol
+    std::string file;  // as resolved
+    Pos pos;
+};
+
+struct Program {
+    Block body;
+    std::vector<Resource> resources;
+};
+
+Program parse(const std::vector<Token>& toks, const Source& src, Diagnostics& diag);
+
+// ---------------------------------------------------------------- check
+
+struct Variable {
+    std::string name;  // capitals, as the program knows it
+    Kind kind = Kind::None;
+    Pos pos;
+    bool used = false;
+};
+
+struct Checked {
+    std::vector<Variable> vars;
+    const Variable* find(const std::string& name) const;
+    bool dynamic = false;
+};
+
+Checked check(Program& prog, Diagnostics& diag);
+
+// ---------------------------------------------------------------- emit
+
+struct EmitOptions {
+    bool resources = true;  // the .incbin block for $RESOURCE files
+    std::string signature;  // the image's name record, when not made by the build
+    int serial = 1001;
+    std::string sourcepath;  // for #line
+};
+
+std::string emit(const Program& prog, const Checked& c, const EmitOptions& opt);
+
+// ---------------------------------------------------------------- tables
+
+// The dialect's words, for the parser and for anyone listing them.
+struct FuncInfo {
+    const char* name;  // capitals
+    int minargs, maxargs;
+    const char* args;  // per argument: 'n' number, 's' text, '?' either
+    Ty result;
+    bool bare;         // may stand without parentheses
+};
+extern const FuncInfo functions[];
+const FuncInfo* findfunction(const std::string& upper);
+extern const char* const reserved[];
+bool isreserved(const std::string& upper);
+Kind typename_kind(const std::string& upper);
+const char* kindname(Kind k);
+
+// Kinds of objects that have members.
+enum class Owner { App, Filerec, Str, File, Date, Socket, Timer, Version };
+struct MemberInfo {
+    unsigned owners;  // one bit per Owner
+    const char* name;
+    Ty read;          // the value it gives; None: gives none
+    Ty write;         // what "obj.member = value" takes; None: not assignable
+    const char* args; // nullptr: a property; else one letter per argument
+};
+extern const MemberInfo members[];
+const MemberInfo* findmember(Owner o, const std::string& upper);
+const char* ownername(Owner o);

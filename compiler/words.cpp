@@ -1,0 +1,178 @@
+// The dialect's words: reserved words, built-in functions, type names and
+// object members. The parser, the check and the emitter read these tables.
+#include "tarnquil.h"
+
+#include <cstring>
+
+const char* const reserved[] = {
+    "PRINT", "IF",     "THEN",   "ELSE",     "ELSEIF", "FOR",    "TO",     "STEP",   "NEXT",   "DO",
+    "LOOP",  "WHILE",  "WEND",   "UNTIL",    "GOTO",   "GOSUB",  "RETURN", "END",    "EXIT",   "SUB",
+    "FUNCTION", "CALL", "DECLARE", "LIB",    "ALIAS",  "DIM",    "REDIM",  "PRESERVE", "ERASE", "AS",
+    "BYVAL", "BYREF",  "DEFSTR", "DEFINT",   "DEFDBL", "AND",    "OR",     "XOR",    "NOT",    "MOD",
+    "REM",   "SELECT", "CASE",   "CONST",    nullptr};
+
+bool isreserved(const std::string& upper) {
+    for (int i = 0; reserved[i]; ++i)
+        if (upper == reserved[i]) return true;
+    return false;
+}
+
+// Arguments: 'n' a number, 's' a text, '?' either.
+const FuncInfo functions[] = {
+    {"STR$", 1, 1, "n", Ty::Str, false},        {"HEX$", 1, 1, "n", Ty::Str, false},
+    {"LEFT$", 2, 2, "sn", Ty::Str, false},      {"RIGHT$", 2, 2, "sn", Ty::Str, false},
+    {"STRING$", 2, 2, "n?", Ty::Str, false},    {"LEN", 1, 1, "s", Ty::Int, false},
+    {"UCASE$", 1, 1, "s", Ty::Str, false},      {"LCASE$", 1, 1, "s", Ty::Str, false},
+    {"LTRIM$", 1, 1, "s", Ty::Str, false},      {"RTRIM$", 1, 1, "s", Ty::Str, false},
+    {"INSTR", 2, 3, "?ss", Ty::Int, false},     {"TALLY", 2, 2, "ss", Ty::Int, false},
+    {"FILEEXISTS", 1, 1, "s", Ty::Int, false},  {"DIREXISTS", 1, 1, "s", Ty::Int, false},
+    {"CURDIR$", 0, 0, "", Ty::Str, true},       {"ENVIR$", 1, 1, "s", Ty::Str, false},
+    {"TIME$", 0, 0, "", Ty::Str, true},         {"DATE$", 0, 0, "", Ty::Str, true},
+    {"TIMER", 0, 0, "", Ty::Float, true},       {"TIME", 0, 0, "", Ty::UInt, true},
+    {"RND", 1, 1, "n", Ty::Float, false},       {"CSRLIN", 0, 0, "", Ty::Int, true},
+    {"POS", 0, 1, "n", Ty::Int, true},          {"COMMANDCOUNT", 0, 0, "", Ty::Int, true},
+    {"COMMAND$", 1, 1, "n", Ty::Str, false},    {"CHR$", 1, 1, "n", Ty::Str, false},
+    {"SHELL", 2, 2, "sn", Ty::Int, false},      {"DIR$", 0, 2, "sn", Ty::Str, true},
+    {nullptr, 0, 0, nullptr, Ty::None, false}};
+
+const FuncInfo* findfunction(const std::string& upper) {
+    for (const FuncInfo* f = functions; f->name; ++f)
+        if (upper == f->name) return f;
+    return nullptr;
+}
+
+Kind typename_kind(const std::string& u) {
+    if (u == "INTEGER") return Kind::Int;
+    if (u == "DOUBLE") return Kind::Dbl;
+    if (u == "STRING") return Kind::Str;
+    if (u == "FILE") return Kind::File;
+    if (u == "SOCKET") return Kind::Socket;
+    if (u == "DATE") return Kind::Date;
+    if (u == "TIMER") return Kind::Timer;
+    if (u == "VERSION") return Kind::Version;
+    return Kind::None;
+}
+
+const char* kindname(Kind k) {
+    switch (k) {
+        case Kind::Int: return "INTEGER";
+        case Kind::Dbl: return "DOUBLE";
+        case Kind::Str: return "STRING";
+        case Kind::File: return "FILE";
+        case Kind::Socket: return "SOCKET";
+        case Kind::Date: return "DATE";
+        case Kind::Timer: return "TIMER";
+        case Kind::Version: return "VERSION";
+        default: return "";
+    }
+}
+
+// Owners: one bit per kind of object.
+enum : unsigned {
+    A = 1u << (int)Owner::App,
+    R = 1u << (int)Owner::Filerec,
+    S = 1u << (int)Owner::Str,
+    F = 1u << (int)Owner::File,
+    D = 1u << (int)Owner::Date,
+    K = 1u << (int)Owner::Socket,
+    T = 1u << (int)Owner::Timer,
+    V = 1u << (int)Owner::Version,
+};
+
+// args: nullptr for a property; otherwise one letter per argument:
+// 'n' number, 's' text, 'v' text variable, 'i' variable of any kind,
+// 'l' a literal naming a resource.
+const MemberInfo members[] = {
+    {A, "TITLE", Ty::None, Ty::Str, nullptr},
+    {A, "PATH", Ty::Str, Ty::None, nullptr},
+    {R, "ATTR", Ty::Int, Ty::None, nullptr},
+    {R, "SIZE", Ty::Int, Ty::None, nullptr},
+    {R, "INODE", Ty::Int, Ty::None, nullptr},
+    {R, "DEV", Ty::Int, Ty::None, nullptr},
+    {R, "NLINK", Ty::Int, Ty::None, nullptr},
+    {R, "UID", Ty::Int, Ty::None, nullptr},
+    {R, "GID", Ty::Int, Ty::None, nullptr},
+    {R, "DEVTYPE", Ty::Int, Ty::None, nullptr},
+    {R, "BLKSIZE", Ty::Int, Ty::None, nullptr},
+    {R, "LASTREAD", Ty::Int, Ty::None, nullptr},
+    {R, "LASTWRITE", Ty::Int, Ty::None, nullptr},
+    {R, "LASTCHANGE", Ty::Int, Ty::None, nullptr},
+    {R, "DATE", Ty::Str, Ty::None, nullptr},
+    {R, "TIME", Ty::Str, Ty::None, nullptr},
+    {R, "DATELASTREAD", Ty::Str, Ty::None, nullptr},
+    {R, "TIMELASTREAD", Ty::Str, Ty::None, nullptr},
+    {R, "DATELASTWRITE", Ty::Str, Ty::None, nullptr},
+    {R, "TIMELASTWRITE", Ty::Str, Ty::None, nullptr},
+    {S | F, "SIZE", Ty::Int, Ty::None, nullptr},
+    {S, "POSITION", Ty::Int, Ty::Int, nullptr},
+    {F, "POSITION", Ty::Int, Ty::Int, nullptr},
+    {S | F, "EOF", Ty::Int, Ty::None, nullptr},
+    {S | F, "READLINE", Ty::Str, Ty::None, ""},
+    {S | F, "WRITE", Ty::Int, Ty::None, "i"},
+    {S | F, "READ", Ty::Int, Ty::None, "i"},
+    {S | F, "WRITELINE", Ty::None, Ty::None, "s"},
+    {S, "RAM", Ty::Int, Ty::None, nullptr},
+    {S, "LOADFROMFILE", Ty::None, Ty::None, "s"},
+    {S, "SAVETOFILE", Ty::Int, Ty::None, "s"},
+    {S, "EXTRACTRES", Ty::None, Ty::None, "l"},
+    {S, "ADD", Ty::None, Ty::None, "s"},
+    {S, "CLEAR", Ty::None, Ty::None, ""},
+    {F, "OPEN", Ty::Int, Ty::None, "sn"},
+    {F, "CLOSE", Ty::None, Ty::None, ""},
+    {F, "HANDLE", Ty::Int, Ty::None, nullptr},
+    {D, "SECOND", Ty::Int, Ty::Int, nullptr},
+    {D, "MINUTE", Ty::Int, Ty::Int, nullptr},
+    {D, "HOUR", Ty::Int, Ty::Int, nullptr},
+    {D, "DAY", Ty::Int, Ty::Int, nullptr},
+    {D, "MONTH", Ty::Int, Ty::Int, nullptr},
+    {D, "YEAR", Ty::Int, Ty::Int, nullptr},
+    {D, "DAYOFWEEK", Ty::Int, Ty::Int, nullptr},
+    {D, "DAYOFYEAR", Ty::Int, Ty::Int, nullptr},
+    {D, "UPDATE", Ty::None, Ty::None, ""},
+    {D, "UPDATEUTC", Ty::None, Ty::None, ""},
+    {D, "SAVEINT", Ty::UInt, Ty::None, ""},
+    {D, "LOADINT", Ty::None, Ty::None, "n"},
+    {K, "FAMILY", Ty::Int, Ty::None, nullptr},
+    {K, "TYPE", Ty::Int, Ty::None, nullptr},
+    {K, "PROTOCOL", Ty::Int, Ty::None, nullptr},
+    {K, "HANDLE", Ty::Int, Ty::None, nullptr},
+    {K, "ADDRTOSTR", Ty::Str, Ty::None, "n"},
+    {K, "STRTOADDR", Ty::Int, Ty::None, "s"},
+    {K, "GETHOSTNAME", Ty::Str, Ty::None, ""},
+    {K, "GETHOSTIP", Ty::Str, Ty::None, ""},
+    {K, "SOCKET", Ty::Int, Ty::None, "nnn"},
+    {K, "S", Ty::Int, Ty::None, ""},
+    {K, "OPEN", Ty::Int, Ty::None, "n"},
+    {K, "CONNECT", Ty::Int, Ty::None, "nsn"},
+    {K, "BIND", Ty::Int, Ty::None, "ns"},
+    {K, "ACCEPT", Ty::Int, Ty::None, "n"},
+    {K, "GETPEERNAME", Ty::Str, Ty::None, "n"},
+    {K, "ISCONNECTED", Ty::Int, Ty::None, "nn"},
+    {K, "ISREADABLE", Ty::Int, Ty::None, "n"},
+    {K, "SEND", Ty::Int, Ty::None, "ns"},
+    {K, "RECV", Ty::Int, Ty::None, "nvn"},
+    {K, "RECVTEXT", Ty::Str, Ty::None, "nn"},
+    {K, "RECVLINE", Ty::Str, Ty::None, "n"},
+    {K, "CLOSE", Ty::Int, Ty::None, "n"},
+    {T, "ENABLED", Ty::Int, Ty::Int, nullptr},
+    {T, "INTERVAL", Ty::UInt, Ty::Int, nullptr},
+    {T, "REPEATED", Ty::Int, Ty::Int, nullptr},
+    {T, "ONTIMER", Ty::Int, Ty::None, nullptr},
+    {V, "SYSNAME", Ty::Str, Ty::None, nullptr},
+    {V, "NODENAME", Ty::Str, Ty::None, nullptr},
+    {V, "RELEASE", Ty::Str, Ty::None, nullptr},
+    {V, "VERSION", Ty::Str, Ty::None, nullptr},
+    {V, "MACHINE", Ty::Str, Ty::None, nullptr},
+    {V, "DOMAINNAME", Ty::Str, Ty::None, nullptr},
+    {0, nullptr, Ty::None, Ty::None, nullptr}};
+
+const MemberInfo* findmember(Owner o, const std::string& upper) {
+    for (const MemberInfo* m = members; m->name; ++m)
+        if ((m->owners & (1u << (int)o)) && upper == m->name) return m;
+    return nullptr;
+}
+
+const char* ownername(Owner o) {
+    static const char* const names[] = {"App", "FILEREC", "a text variable", "FILE", "DATE", "SOCKET", "TIMER", "VERSION"};
+    return names[(int)o];
+}
