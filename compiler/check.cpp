@@ -31,38 +31,54 @@ struct Checker {
 
     Checker(Program& p, Diagnostics& d) : prog(p), diag(d) {}
 
+    // A name as the source spells it at p (names are kept in capitals).
+    std::string sp(Pos p, const std::string& upper) {
+        const Source* src = diag.src;
+        if (!src || p.line < 1 || (size_t)p.line > src->linestart.size()) return upper;
+        size_t at = src->linestart[p.line - 1] + (size_t)p.col - 1;
+        if (at + upper.size() > src->bytes.size()) return upper;
+        std::string w = src->bytes.substr(at, upper.size());
+        for (size_t i = 0; i < w.size(); ++i) {
+            char c = w[i];
+            if (c >= 'a' && c <= 'z') c = (char)(c - 32);
+            if (c != upper[i]) return upper;
+        }
+        return w;
+    }
+
     // ------------------------------------------------------------ names
 
     // Why a name cannot be a variable's, or "".
-    std::string badname(const std::string& u) {
+    std::string badname(const std::string& u, Pos p) {
+        std::string w = "'" + sp(p, u) + "' is a ";
         for (int i = 0; statementwords[i]; ++i)
-            if (u == statementwords[i]) return "'" + u + "' is a statement and cannot name a variable";
-        if (isreserved(u)) return "'" + u + "' is a reserved word and cannot name a variable";
-        if (findfunction(u)) return "'" + u + "' is a built-in function and cannot name a variable";
-        if (u == "APP" || u == "FILEREC") return "'" + u + "' is a built-in object and cannot name a variable";
+            if (u == statementwords[i]) return w + "statement and cannot name a variable";
+        if (isreserved(u)) return w + "reserved word and cannot name a variable";
+        if (findfunction(u)) return w + "built-in function and cannot name a variable";
+        if (u == "APP" || u == "FILEREC") return w + "built-in object and cannot name a variable";
         return "";
     }
 
     void declare(const std::string& name, Kind k, Pos p) {
-        std::string bad = badname(name);
+        std::string bad = badname(name, p);
         if (!bad.empty()) {
             diag.error(p, bad);
             return;
         }
         bool dollar = name.back() == '$';
         if (k == Kind::Str && !dollar) {
-            diag.error(p, "text variables end in '$': write '" + name + "$'");
+            diag.error(p, "text variables end in '$': write '" + sp(p, name) + "$'");
             return;
         }
         if (k != Kind::Str && dollar) {
-            diag.error(p, "'" + name + "' ends in '$' and so holds text, not " + std::string(kindname(k)));
+            diag.error(p, "'" + sp(p, name) + "' ends in '$' and so holds text, not " + std::string(kindname(k)));
             return;
         }
         auto it = index.find(name);
         if (it != index.end()) {
             const Variable& v = out.vars[it->second];
             if (v.kind != k)
-                diag.error(p, "'" + name + "' is already declared as " + kindname(v.kind));
+                diag.error(p, "'" + sp(p, name) + "' is already declared as " + kindname(v.kind));
             return;
         }
         index[name] = out.vars.size();
@@ -78,7 +94,7 @@ struct Checker {
         auto it = index.find(name);
         if (it != index.end()) return &out.vars[it->second];
         if (name.back() == '$') {
-            std::string bad = badname(name);
+            std::string bad = badname(name, p);
             if (!bad.empty()) {
                 diag.error(p, bad);
                 return nullptr;
@@ -87,11 +103,11 @@ struct Checker {
             return &out.vars[index[name]];
         }
         if (name == "APP" || name == "FILEREC") {
-            diag.error(p, "'" + name + "' is a built-in object: use one of its members");
+            diag.error(p, "'" + sp(p, name) + "' is a built-in object: use one of its members");
             return nullptr;
         }
-        std::string bad = badname(name);
-        diag.error(p, bad.empty() ? "'" + name + "' is not declared" : bad);
+        std::string bad = badname(name, p);
+        diag.error(p, bad.empty() ? "'" + sp(p, name) + "' is not declared" : bad);
         return nullptr;
     }
 
@@ -103,7 +119,7 @@ struct Checker {
                     declare(s->names[i].first, s->k == Stmt::Defstr ? Kind::Str : s->kinds[i], s->names[i].second);
             if (s->k == Stmt::Label) {
                 if (labels.count(s->name))
-                    diag.error(s->pos, "label '" + s->name + "' is defined twice");
+                    diag.error(s->pos, "label '" + sp(s->pos, s->name) + "' is defined twice");
                 else
                     labels[s->name] = s->pos;
             }
@@ -133,7 +149,7 @@ struct Checker {
                 if (v->kind == Kind::Int) e->ty = Ty::Int;
                 else if (v->kind == Kind::Dbl) e->ty = Ty::Float;
                 else if (v->kind == Kind::Str) e->ty = Ty::Str;
-                else diag.error(e->pos, "'" + e->name + "' is a " + kindname(v->kind) + " object: use one of its members");
+                else diag.error(e->pos, "'" + sp(e->pos, e->name) + "' is a " + kindname(v->kind) + " object: use one of its members");
                 return;
             }
             case Expr::Call: call(e); return;
@@ -275,7 +291,7 @@ struct Checker {
         const Variable* v = lookup(object, p);
         if (!v) return false;
         if (v->kind == Kind::Int || v->kind == Kind::Dbl) {
-            diag.error(p, "'" + object + "' is a number and has no members");
+            diag.error(p, "'" + sp(p, object) + "' is a number and has no members");
             return false;
         }
         kind = v->kind;
@@ -293,8 +309,8 @@ struct Checker {
             else if (o == Owner::Timer && name == "ONTIMER")
                 diag.error(p, "assigning .ontimer needs procedures, which are not supported yet");
             else
-                diag.error(p, std::string(ownername(o)) + (o == Owner::Str ? "" : " object") + " '" + object +
-                                  "' has no member '" + name + "'");
+                diag.error(p, std::string(ownername(o)) + (o == Owner::Str ? "" : " object") + " '" + sp(objpos, object) +
+                                  "' has no member '" + sp(p, name) + "'");
         }
         return m;
     }
@@ -303,7 +319,7 @@ struct Checker {
     bool memberargs(const MemberInfo* m, std::vector<ExprP>& args, Pos p, const std::string& name) {
         std::string want = m->args ? m->args : "";
         if (args.size() != want.size()) {
-            diag.error(p, "." + name + " takes " + std::to_string(want.size()) + " argument" +
+            diag.error(p, "." + sp(p, name) + " takes " + std::to_string(want.size()) + " argument" +
                               (want.size() == 1 ? "" : "s") + ", not " + std::to_string(args.size()));
             return false;
         }
@@ -326,13 +342,13 @@ struct Checker {
             }
             if (k == 'v' || k == 'i') {
                 if (a->k != Expr::Var) {
-                    diag.error(a->pos, "." + name + (k == 'v' ? " needs a text variable here" : " needs a variable here"));
+                    diag.error(a->pos, "." + sp(p, name) + (k == 'v' ? " needs a text variable here" : " needs a variable here"));
                     return false;
                 }
                 expr(a);
                 if (a->ty == Ty::None) return false;
                 if (k == 'v' && a->ty != Ty::Str) {
-                    diag.error(a->pos, "." + name + " needs a text variable here");
+                    diag.error(a->pos, "." + sp(p, name) + " needs a text variable here");
                     return false;
                 }
                 continue;
@@ -353,11 +369,11 @@ struct Checker {
         if (o == Owner::App) e->objkind = Kind::None;
         if (m->read == Ty::None) {
             diag.error(e->pos, o == Owner::App && e->name == "TITLE" ? "app.title can be set but not read"
-                                                                      : "." + e->name + " gives no value");
+                                                                      : "." + sp(e->pos, e->name) + " gives no value");
             return;
         }
         if (!m->args && e->parens) {
-            diag.error(e->pos, "." + e->name + " is a property and takes no arguments");
+            diag.error(e->pos, "." + sp(e->pos, e->name) + " is a property and takes no arguments");
             return;
         }
         if (m->args && !memberargs(m, e->args, e->pos, e->name)) return;
@@ -375,7 +391,7 @@ struct Checker {
             if (!m) return;
             target->objkind = kind;
             if (m->write == Ty::None) {
-                diag.error(target->pos, "." + target->name + " cannot be assigned");
+                diag.error(target->pos, "." + sp(target->pos, target->name) + " cannot be assigned");
                 return;
             }
             need(value, m->write == Ty::Str ? 's' : 'n', "." + target->name);
@@ -388,15 +404,15 @@ struct Checker {
         else if (v->kind == Kind::Int) target->ty = Ty::Int;
         else if (v->kind == Kind::Dbl) target->ty = Ty::Float;
         else {
-            diag.error(target->pos, "'" + target->name + "' is a " + kindname(v->kind) + " object and cannot be assigned");
+            diag.error(target->pos, "'" + sp(target->pos, target->name) + "' is a " + kindname(v->kind) + " object and cannot be assigned");
             return;
         }
         expr(value);
         if (value->ty == Ty::None) return;
         if (target->ty == Ty::Str && value->ty != Ty::Str)
-            diag.error(value->pos, "a number cannot be assigned to the text variable '" + target->name + "': use STR$");
+            diag.error(value->pos, "a number cannot be assigned to the text variable '" + sp(target->pos, target->name) + "': use STR$");
         else if (target->ty != Ty::Str && value->ty == Ty::Str)
-            diag.error(value->pos, "a text cannot be assigned to the number variable '" + target->name + "'");
+            diag.error(value->pos, "a text cannot be assigned to the number variable '" + sp(target->pos, target->name) + "'");
         (void)p;
     }
 
@@ -457,7 +473,7 @@ struct Checker {
             case Stmt::For: {
                 const Variable* v = lookup(s.target->name, s.target->pos);
                 if (v && v->kind != Kind::Int)
-                    diag.error(s.target->pos, "the FOR variable '" + s.target->name + "' must be an INTEGER");
+                    diag.error(s.target->pos, "the FOR variable '" + sp(s.target->pos, s.target->name) + "' must be an INTEGER");
                 if (v) s.target->objkind = v->kind;
                 need(s.args[0], 'n', "FOR");
                 need(s.args[1], 'n', "FOR");
@@ -473,7 +489,7 @@ struct Checker {
                 }
                 break;
             case Stmt::Goto:
-                if (!labels.count(s.name)) diag.error(s.objpos, "label '" + s.name + "' is not defined");
+                if (!labels.count(s.name)) diag.error(s.objpos, "label '" + sp(s.objpos, s.name) + "' is not defined");
                 break;
             case Stmt::Member: memberstmt(s); break;
         }
@@ -486,12 +502,12 @@ struct Checker {
         if (!m) return;
         if (!m->args) {
             if (m->read == Ty::None) {
-                diag.error(s.nextpos, o == Owner::App ? "app." + std::string(s.name == "TITLE" ? "title" : s.name) + " is set with '='"
-                                                      : "." + s.name + " is set with '='");
+                diag.error(s.nextpos, o == Owner::App ? "app." + sp(s.nextpos, s.name) + " is set with '='"
+                                                      : "." + sp(s.nextpos, s.name) + " is set with '='");
                 return;
             }
             if (!s.args.empty()) {
-                diag.error(s.nextpos, "." + s.name + " is a property and takes no arguments" +
+                diag.error(s.nextpos, "." + sp(s.nextpos, s.name) + " is a property and takes no arguments" +
                                           (m->write != Ty::None ? "; set it with '='" : ""));
                 return;
             }

@@ -271,7 +271,7 @@ int main(int argc, char** argv) {
                           "-fno-stack-protector", "-fno-threadsafe-statics", "-fno-use-cxa-atexit",
                           "-fno-sized-deallocation", "-fno-asynchronous-unwind-tables", "-fno-unwind-tables",
                           "-fno-ident", "-fcf-protection=none", "-fno-tree-loop-distribute-patterns",
-                          "-ffunction-sections", "-fdata-sections"})
+                          "-ffunction-sections", "-fdata-sections", "-Wall", "-Wextra"})
         cmd.push_back(f);
     for (const std::string& inc : rt.includes) cmd.push_back("-I" + inc);
     cmd.push_back(cpp);
@@ -294,6 +294,10 @@ int main(int argc, char** argv) {
         return failure("building " + output + " failed" +
                        (exists(rt.library) ? ": the C++ compiler refused the translation (a fault of tarnquil)" : ""));
     }
+    // The translation must compile without a word: anything the C++
+    // compiler says is a fault of tarnquil, shown so that it gets reported.
+    std::string said = readall(log);
+    if (!said.empty()) std::fprintf(stderr, "tarnquil: the C++ compiler warned (a fault of tarnquil):\n%s", said.c_str());
     if (!run) {
         removetree(tmpdir);
         return 0;

@@ -509,6 +509,7 @@ struct Parser {
         auto v = std::make_unique<Expr>(Expr::Var, cur().pos);
         v->name = cur().upper;
         s->name = cur().upper;
+        std::string forname = cur().text;
         ++i;
         s->target = std::move(v);
         expectop("=", "'='");
@@ -528,7 +529,7 @@ struct Parser {
         ++i;
         if (cur().kind == Tok::Word && !isword("ELSE")) {
             if (cur().upper != s->name) {
-                diag.error(cur().pos, "NEXT " + cur().text + " does not match FOR " + s->target->name);
+                diag.error(cur().pos, "NEXT " + cur().text + " does not match FOR " + forname);
             }
             ++i;
             if (isop(",")) fail(cur().pos, "NEXT closes one loop: write one NEXT per FOR");

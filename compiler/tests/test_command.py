@@ -1,0 +1,102 @@
+"""The tarnquil command as a user meets it: options, where it writes, its
+exit statuses, --emit-cpp and --run."""
+import os
+import stat
+import unittest
+
+from tqc import Workdir, run, tarnquil
+
+HELLO = '$APPTYPE CONSOLE\r\nPRINT "hello "; COMMAND$(1)\r\nEND COMMANDCOUNT\r\n'
+
+
+class CommandTest(unittest.TestCase):
+    def setUp(self):
+        self.work = Workdir()
+        self.src = self.work.write("hello.bas", HELLO)
+
+    def tearDown(self):
+        self.work.close()
+
+    def test_help_and_version(self):
+        status, out, err = tarnquil("--help")
+        self.assertEqual((status, err), (0, b""))
+        self.assertTrue(out.startswith(b"usage: tarnquil SOURCE.bas"), out)
+        status, out, _ = tarnquil("--version")
+        self.assertEqual(status, 0)
+        self.assertRegex(out, rb"^tarnquil \d+\.\d+\.\d+\n$")
+
+    def test_usage_and_io_problems_are_status_2(self):
+        missing = os.path.join(self.work.path, "missing.bas")
+        for args, message in [
+            ((), b"usage:"),
+            (("--frobnicate", self.src), b"unknown option '--frobnicate'"),
+            ((self.src, self.src), b"one source at a time"),
+            ((self.src, "-o"), b"-o needs a file name"),
+            ((self.src, "--check", "--emit-cpp"), b"exclude each other"),
+            ((missing,), b"cannot read " + missing.encode()),
+            ((self.work.path,), b"is a directory"),
+            ((self.src, "-o", os.path.join(self.work.path, "no", "such", "dir", "x")), b"building"),
+            ((self.src, "--emit-cpp", "-o", os.path.join(self.work.path, "no", "x.cpp")), b"cannot write"),
+        ]:
+            with self.subTest(args=args):
+                status, out, err = tarnquil(*args)
+                self.assertEqual(status, 2, err)
+                self.assertIn(message, err)
+
+    def test_builds_beside_the_source(self):
+        status, out, err = tarnquil(self.src)
+        self.assertEqual((status, out, err), (0, b"", b""))
+        exe = os.path.join(self.work.path, "hello")
+        self.assertTrue(os.stat(exe).st_mode & stat.S_IXUSR)
+        self.assertEqual(run(exe, "world"), (1, b"hello world\r\n"))
+        with open(exe, "rb") as f:
+            self.assertEqual(f.read(5), b"\x7fELF\x01", "an i386 program")
+
+    def test_output_name_is_recorded_in_the_image(self):
+        out = os.path.join(self.work.path, "greeter")
+        self.assertEqual(tarnquil(self.src, "-o", out)[0], 0)
+        with open(out, "rb") as f:
+            self.assertRegex(f.read(), rb"Tarnquil\d{4}\0greeter\0")
+
+    def test_check_writes_nothing(self):
+        self.assertEqual(tarnquil(self.src, "--check"), (0, b"", b""))
+        self.assertEqual(sorted(os.listdir(self.work.path)), ["hello.bas"])
+
+    def test_emit_cpp(self):
+        status, out, err = tarnquil(self.src, "--emit-cpp")
+        self.assertEqual((status, err), (0, b""))
+        with open(os.path.join(self.work.path, "hello.cpp")) as f:
+            cpp = f.read()
+        self.assertIn('#line 2 "%s"' % self.src, cpp)
+        self.assertIn("int main()", cpp)
+        status, out, _ = tarnquil(self.src, "--emit-cpp", "-o", "-")
+        self.assertEqual(out.decode(), cpp)
+
+    def test_depfile_names_the_resources(self):
+        self.work.write("note.txt", "a note\n")
+        src = self.work.write("res.bas", '$RESOURCE note AS "note.txt"\r\ns$.extractres "note"\r\nPRINT s$;\r\n')
+        cpp, dep = os.path.join(self.work.path, "res.cpp"), os.path.join(self.work.path, "res.d")
+        self.assertEqual(tarnquil(src, "--emit-cpp", "-o", cpp, "--depfile", dep)[0], 0)
+        with open(dep) as f:
+            self.assertEqual(f.read(), "%s: %s %s\n" % (cpp, src, os.path.join(self.work.path, "note.txt")))
+        # Built from elsewhere: the resource is found beside the source.
+        status, _, err = tarnquil(src, "-o", os.path.join(self.work.path, "res"), cwd="/")
+        self.assertEqual(status, 0, err)
+        self.assertEqual(run(os.path.join(self.work.path, "res")), (0, b"a note\n"))
+
+    def test_run_passes_arguments_and_status(self):
+        status, out, err = tarnquil(self.src, "--run", "there", "-o", "--check")
+        self.assertEqual((status, out, err), (3, b"hello there\r\n", b""))
+        # --run leaves nothing behind unless -o names the program.
+        self.assertEqual(sorted(os.listdir(self.work.path)), ["hello.bas"])
+
+    def test_faults_give_status_1_and_no_program(self):
+        src = self.work.write("bad.bas", "PRINT x\n")
+        status, out, err = tarnquil(src, "--run")
+        self.assertEqual(status, 1)
+        self.assertEqual(err.decode().splitlines()[0], "%s:1:7: error: 'x' is not declared" % src)
+        self.assertEqual(sorted(os.listdir(self.work.path)), ["bad.bas", "hello.bas"])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

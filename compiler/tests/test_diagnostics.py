@@ -1,0 +1,126 @@
+"""Faulty sources and the exact diagnostics tarnquil gives for them: the
+place, the message, the source line and the caret; status 1, and nothing
+written."""
+import os
+import unittest
+
+from tqc import Workdir, tarnquil
+
+# (name, source, expected "line:col: message" of each diagnostic, in order)
+CASES = [
+    # ---- lexical
+    ("unterminated-literal", 'PRINT "abc\nPRINT "fine"\n', ["1:7: unterminated string literal"]),
+    ("bad-byte", "PRINT 1 @ 2\n", ["1:9: unexpected '@'"]),
+    ("ampersand", 'PRINT "a" & "b"\n', ["1:11: '&' is not an operator: join texts with '+'"]),
+    ("leading-point", "SLEEP .5\n", ["1:7: a number needs a digit before its point"]),
+    ("long-hex", "PRINT &H123456789\n", ["1:7: a hexadecimal number has at most 8 digits"]),
+    # ---- statements
+    ("misspelt-statement", 'prnt "x"\nPRNIT "y"\n', ["1:1: unknown statement 'prnt'; did you mean PRINT?",
+                                                   "2:1: unknown statement 'PRNIT'; did you mean PRINT?"]),
+    ("unknown-statement", "frobnicate\n", ["1:1: unknown statement 'frobnicate'"]),
+    ("missing-then", 'IF 1 PRINT "x"\n', ["1:6: expected THEN after the IF condition"]),
+    ("missing-next", "defint i\nFOR i = 1 TO 2\nPRINT i\n", ["2:1: FOR without NEXT"]),
+    ("next-names-another", "defint i, j\nFOR i = 1 TO 2\nNEXT j\n", ["3:6: NEXT j does not match FOR i"]),
+    ("stray-terminators", "NEXT\nLOOP\nWEND\nEND IF\nELSE\n", ["1:1: NEXT without FOR", "2:1: LOOP without DO",
+                                                            "3:1: WEND without WHILE", "4:1: END IF without IF",
+                                                            "5:1: ELSE without IF"]),
+    ("missing-end-if", "IF 1 THEN\nPRINT 1\n", ["1:1: IF without END IF"]),
+    ("missing-loop", "DO\nPRINT 1\n", ["1:1: DO without LOOP"]),
+    ("exit-outside", "EXIT FOR\nDO: EXIT FOR: LOOP\n", ["1:6: EXIT FOR outside a FOR loop", "2:10: EXIT FOR outside a FOR loop"]),
+    ("labels", "again:\nagain:\nGOTO nowhere\n", ["2:1: label 'again' is defined twice", "3:6: label 'nowhere' is not defined"]),
+    ("print-items", "PRINT 1 2\n", ["1:9: expected ';' or ',' between PRINT items before '2'"]),
+    ("color-arguments", 'COLOR 1\nCOLOR "a", 1\n', ["1:8: expected ',' and the background before the end of the line",
+                                                     "2:7: COLOR needs a number here, not a text"]),
+    ("metacommands", '$APPTYPE GUI\n$RESOURCE r AS "missing.txt"\nPRINT 1: $APPTYPE CONSOLE\n$DEBUG\n',
+     ["1:10: only $APPTYPE CONSOLE is supported", "2:16: resource file 'missing.txt' not found",
+      "3:10: a metacommand stands alone at the start of a line", "4:1: unknown metacommand '$DEBUG'"]),
+    ("not-yet", "SELECT CASE 1\nPRINT 5 MOD 2\ndefint i\nFOR i = 1 TO 9 STEP 2\n",
+     ["1:1: SELECT is not supported yet", "2:9: the operator 'MOD' is not supported yet",
+      "4:16: FOR ... STEP is not supported yet"]),
+    # ---- names and declarations
+    ("undeclared", "count = 1\nPRINT total + 1\n", ["1:1: 'count' is not declared", "2:7: 'total' is not declared"]),
+    ("reserved-names", "DEFINT next\nDIM print AS INTEGER\nDEFSTR str$\nDIM cls AS DATE\n",
+     ["1:8: 'next' is a reserved word and cannot name a variable",
+      "2:5: 'print' is a reserved word and cannot name a variable",
+      "3:8: 'str$' is a built-in function and cannot name a variable",
+      "4:5: 'cls' is a statement and cannot name a variable"]),
+    ("declaration-kinds", "DEFSTR name\nDEFINT n$\nDEFINT k\nDEFDBL k\nDIM f AS WIDGET\n",
+     ["1:8: text variables end in '$': write 'name$'", "2:8: 'n$' ends in '$' and so holds text, not INTEGER",
+      "4:8: 'k' is already declared as INTEGER", "5:10: unknown type 'WIDGET'"]),
+    ("arrays-not-yet", "DIM a(9)\n", ["1:6: arrays are not supported yet"]),
+    # ---- types and arguments
+    ("text-for-number", 'defint i\ni = "a"\nx$ = 5\nSLEEP "1"\nPRINT LEN(5)\n',
+     ["2:5: a text cannot be assigned to the number variable 'i'",
+      "3:6: a number cannot be assigned to the text variable 'x$': use STR$",
+      "4:7: SLEEP needs a number here, not a text", "5:11: LEN needs a text here, not a number"]),
+    ("mixed-operands", 'defint i\nPRINT "a" + 1\nIF "a" = 1 THEN END\nIF "a" THEN END\nPRINT -"a"\n',
+     ["2:11: a text and a number cannot be combined with '+': use STR$",
+      "3:8: a text cannot be compared with a number: use STR$ or LEN",
+      "4:4: a text is not a condition: compare it, or test LEN", "5:7: a text cannot be negated"]),
+    ("argument-counts", 'PRINT LEFT$("a")\nPRINT INSTR("a")\nPRINT CHR$\nPRINT TIMER(1)\n',
+     ["1:7: LEFT$ takes 2 arguments, not 1", "2:7: INSTR takes 2 to 3 arguments, not 1",
+      "3:7: CHR$ needs an argument in parentheses", "4:7: TIMER takes 0 arguments, not 1"]),
+    ("not-a-function", "defint i\ni = i(2)\n", ["2:5: 'i' is not a function; arrays and procedures are not supported yet"]),
+    # ---- objects and members
+    ("members", 'DIM f AS FILE\nf.Opn "x", 0\nPRINT f.handle(1)\ndefint n\nPRINT n.Size\nf.Open "x"\nPRINT app.title\n'
+     'app.title "x"\nf.Close = 1\n',
+     ["2:3: FILE object 'f' has no member 'Opn'", "3:9: .handle is a property and takes no arguments",
+      "5:7: 'n' is a number and has no members", "6:3: .Open takes 2 arguments, not 1",
+      "7:11: app.title can be set but not read", "8:5: app.title is set with '='", "9:3: .Close cannot be assigned"]),
+    ("object-as-value", "DIM d AS DATE\nPRINT d\nd = 1\n",
+     ["2:7: 'd' is a DATE object: use one of its members", "3:1: 'd' is a DATE object and cannot be assigned"]),
+    ("resources", '$RESOURCE one AS "res.txt"\n$RESOURCE ONE AS "res.txt"\ns$.extractres "two"\ns$.extractres n$\n',
+     ["2:11: resource 'ONE' is declared twice", "3:15: resource 'two' is not declared with $RESOURCE",
+      "4:15: .extractres needs a resource name as a literal text"]),
+    ("transfer-items", 'DIM f AS FILE\nf.Write 5\nDIM s AS SOCKET\ndefint r\nr = s.Recv(1, 2, 3)\n',
+     ["2:9: .Write needs a variable here", "5:15: .Recv needs a text variable here"]),
+    # ---- one diagnostic per statement, several statements per line
+    ("one-per-statement", "PRINT a + b: PRINT c\n", ["1:7: 'a' is not declared", "1:20: 'c' is not declared"]),
+]
+
+
+class DiagnosticsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = Workdir()
+        cls.work.write("res.txt", "resource text\n")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.work.close()
+
+    def diagnose(self, name, source):
+        path = self.work.write(name + ".bas", source)
+        status, out, err = tarnquil(path, "-o", os.path.join(self.work.path, name))
+        self.assertFalse(os.path.exists(os.path.join(self.work.path, name)), "nothing is built")
+        return status, out, err.decode()
+
+    def test_cases(self):
+        for name, source, expected in CASES:
+            with self.subTest(case=name):
+                status, out, err = self.diagnose(name, source)
+                self.assertEqual((status, out), (1, b""), err)
+                path = os.path.join(self.work.path, name + ".bas")
+                heads = [line[len(path) + 1:].replace(": error: ", ": ", 1)
+                         for line in err.splitlines() if line.startswith(path + ":")]
+                self.assertEqual(heads, expected, err)
+
+    def test_source_line_and_caret(self):
+        status, _, err = self.diagnose("caret", "defint i\n\tx = i +  y ' note\r\n")
+        path = os.path.join(self.work.path, "caret.bas")
+        self.assertEqual(status, 1)
+        self.assertEqual(err, "%s:2:2: error: 'x' is not declared\n\tx = i +  y ' note\n\t^\n" % path)
+
+    def test_at_most_twenty(self):
+        source = "".join("PRINT v%d\n" % i for i in range(25))
+        status, _, err = self.diagnose("many", source)
+        path = os.path.join(self.work.path, "many.bas")
+        lines = [l for l in err.splitlines() if l.startswith(path + ":")]
+        self.assertEqual(status, 1)
+        self.assertEqual(len(lines), 21)
+        self.assertEqual(lines[19], "%s:20:7: error: 'v19' is not declared" % path)
+        self.assertEqual(lines[20], "%s: stopped after 20 errors" % path)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,96 @@
+"""Sources mutated from the programs' own: tokens dropped, doubled and
+swapped, lines cut short, random bytes. Every run of tarnquil ends with 0 or
+1, never a signal or a hang; status 1 comes with a well-formed diagnostic,
+and a source it accepts builds without a word from the C++ compiler or the
+linker. Seeded, so a failure repeats."""
+import glob
+import os
+import random
+import re
+import subprocess
+import unittest
+
+from tqc import COMPILER, ROOT, Workdir
+
+SEED = 20261216
+CHECKS = 1500   # mutants given to --check
+BUILDS = 24     # accepted mutants built in full
+TOKEN = re.compile(rb'"[^"\r\n]*"?|&[Hh][0-9A-Fa-f]+|[A-Za-z$][A-Za-z0-9_]*\$?|[0-9]+(?:\.[0-9]+)?|<>|<=|>=|\r\n|\n|[ \t]+|.', re.S)
+
+
+def sources():
+    found = sorted(glob.glob(os.path.join(ROOT, "programs", "*", "*.bas")))
+    out = []
+    for path in found:
+        with open(path, "rb") as f:
+            out.append((os.path.basename(path), f.read()))
+    return out
+
+
+def mutate(rng, text):
+    toks = TOKEN.findall(text)
+    for _ in range(rng.randint(1, 4)):
+        k = rng.randrange(len(toks))
+        how = rng.randrange(6)
+        if how == 0:
+            del toks[k]
+        elif how == 1:
+            toks.insert(k, toks[k])
+        elif how == 2:
+            j = rng.randrange(len(toks))
+            toks[k], toks[j] = toks[j], toks[k]
+        elif how == 3:
+            # Cut the line short at this token.
+            end = k
+            while end < len(toks) and toks[end] not in (b"\r\n", b"\n"):
+                end += 1
+            del toks[k:end]
+        elif how == 4:
+            toks.insert(k, bytes(rng.randrange(256) for _ in range(rng.randint(1, 3))))
+        else:
+            # A token of another program's kind: a keyword, a name, a number.
+            toks[k] = rng.choice([b"IF", b"THEN", b"ELSE", b"FOR", b"NEXT", b"DO", b"LOOP", b"END", b"GOTO", b":",
+                                  b"(", b")", b",", b";", b"=", b"+", b"\"", b"x$", b"i", b"0", b"2147483648",
+                                  b"&HFFFFFFFF", b".", b"_", b"'", b"REM", b"$RESOURCE", b"DIM", b"AS"])
+    if toks and toks[-1] not in (b"\r\n", b"\n"):
+        toks.append(b"\r\n")
+    return b"".join(toks)
+
+
+class FuzzTest(unittest.TestCase):
+    def test_mutants(self):
+        rng = random.Random(SEED)
+        work = Workdir()
+        self.addCleanup(work.close)
+        progs = sources()
+        self.assertGreaterEqual(len(progs), 11)
+        accepted = []
+        for n in range(CHECKS):
+            name, text = progs[n % len(progs)]
+            # Resources are looked up beside the source: keep the originals there.
+            for other, otext in progs:
+                path = os.path.join(work.path, other)
+                if not os.path.exists(path):
+                    with open(path, "wb") as f:
+                        f.write(otext)
+            src = os.path.join(work.path, "m%04d.bas" % n)
+            mutant = mutate(rng, text)
+            with open(src, "wb") as f:
+                f.write(mutant)
+            p = subprocess.run([COMPILER, src, "--check"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=10)
+            context = "mutant %d of %s:\n%r\n%s" % (n, name, mutant, p.stderr.decode(errors="replace"))
+            self.assertIn(p.returncode, (0, 1), context)
+            if p.returncode == 1:
+                first = p.stderr.decode(errors="replace").splitlines()[0]
+                self.assertRegex(first, r"^%s:\d+:\d+: error: \S" % re.escape(src), context)
+            else:
+                self.assertEqual(p.stderr, b"", context)
+                accepted.append((src, mutant))
+        self.assertGreater(len(accepted), BUILDS, "the mutations leave enough valid sources")
+        for src, mutant in rng.sample(accepted, BUILDS):
+            p = subprocess.run([COMPILER, src, "-o", src[:-4]], stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+            self.assertEqual((p.returncode, p.stderr), (0, b""), "%s:\n%r" % (src, mutant))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

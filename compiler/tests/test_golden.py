@@ -1,0 +1,132 @@
+"""Small sources built by tarnquil and run: their exact output bytes and
+exit status, grouped by construct. Lines of the sources end in LF unless a
+case says otherwise; the programs run without a terminal."""
+import os
+import unittest
+from concurrent.futures import ThreadPoolExecutor
+
+from tqc import Workdir, run, tarnquil
+
+# (name, source, arguments, expected output, expected status)
+CASES = [
+    # ---- program structure, END and the exit status
+    ("empty", "", (), b"", 0),
+    ("end-status", "PRINT \"a\"\nEND 7\nPRINT \"b\"\n", (), b"a\r\n", 7),
+    ("end-low-byte", "END 259\n", (), b"", 3),
+    ("end-computed", "defint i\ni = 2\nEND i * 3 + 0.4\n", (), b"", 6),
+    ("crlf-and-case", "$APPTYPE CONSOLE\r\nPrint \"x\": pRiNt \"y\"\r\nEND\r\n", (), b"x\r\ny\r\n", 0),
+    ("comments", "' a comment\nREM another\nPRINT \"it's\" ' trailing\nPRINT 1: REM after a colon\n", (), b"it's\r\n1\r\n", 0),
+    ("continuation", "defint i\ni = 1\nIF i THEN PRINT \"one\" _\n   ELSE PRINT \"other\"\nPRINT 1 + _\n 2\n", (),
+     b"one\r\n3\r\n", 0),
+    # ---- PRINT
+    ("print-separators", "PRINT \"a\"; \"b\"\nPRINT \"T1\", 25\nPRINT \"x\";\nPRINT \"y\"\nPRINT \"t\",\nPRINT\n", (),
+     b"ab\r\nT1\t25\r\nxy\r\nt\t\r\n", 0),
+    ("print-numbers", "PRINT -5; 3.5; 1 / 4; 10 / 2; 0.1 + 0.2; 1 / 0\n", (), b"-53.50.2550.3ERROR\r\n", 0),
+    ("quotes-in-literal", "PRINT \"say \"\"hi\"\"\"; \"\"\"\"\n", (), b"say \"hi\"\"\r\n", 0),
+    ("hex-literals", "PRINT &HFF; \" \"; &hffffffff; \" \"; &H7FFFFFFF\n", (), b"255 -1 2147483647\r\n", 0),
+    # ---- numbers: integer stores round to nearest, ties to even; out of range is 0x80000000
+    ("integer-rounding", "defint i\ni = 2.5: PRINT i\ni = 3.5: PRINT i\ni = -2.5: PRINT i\n"
+     "i = 2147483647: i = i + 1: PRINT i\ni = -7 / 2: PRINT i\n", (),
+     b"2\r\n4\r\n-2\r\n-2147483648\r\n-4\r\n", 0),
+    ("wide-sums-stay-exact", "defint i, j\ni = 2000000000: j = 2000000000\nPRINT i + j; \" \"; i * 3 - i * 2\n", (),
+     b"4000000000 2000000000\r\n", 0),
+    ("doubles", "DEFDBL x\nDIM y AS DOUBLE\nx = 1 / 3: PRINT x\ny = x * 3: PRINT y; \" \"; STR$(x + 1)\n", (),
+     b"0.333333333333333\r\n1 1.333333333333333\r\n", 0),
+    ("precedence", "PRINT 2 + 3 * 4; \" \"; (2 + 3) * 4; \" \"; -2 * 3; \" \"; 7 - 2 - 1; \" \"; 8 / 2 / 2\n", (),
+     b"14 20 -6 4 2\r\n", 0),
+    ("logic", "PRINT 1 < 2; 2 < 1; NOT 5; NOT 0; 6 AND 3; 6 OR 3; 6 XOR 3; 2.5 AND 3; NOT 0.4\n", (),
+     b"100127521\r\n", 0),
+    ("comparison-then-and", "defint i\ni = 5\nIF i > 1 AND i < 9 THEN PRINT \"in\"\nIF i < 1 OR i = 5 THEN PRINT \"or\"\n", (),
+     b"in\r\nor\r\n", 0),
+    ("float-comparisons", "DEFDBL x\nx = 0.5\nPRINT x < 1; x > 1; x = 0.5; x <> 0.5; x >= 0.5; x <= 0.25\n", (),
+     b"101010\r\n", 0),
+    # ---- texts
+    ("concatenation", "a$ = \"x\" + \"y\"\nb$ = a$ + a$ + \"z\"\nPRINT b$; LEN(b$)\nb$ = b$ + b$\nPRINT b$\n", (),
+     b"xyxyz5\r\nxyxyzxyxyz\r\n", 0),
+    ("concatenations-nested", "a$ = \"ab\"\nPRINT LEFT$(a$ + \"cd\", 3) + RIGHT$(\"ef\" + a$, 2)\n"
+     "IF a$ + \"c\" = a$ + \"c\" THEN PRINT \"same\"\n", (), b"abcab\r\nsame\r\n", 0),
+    ("static-results-compared", "IF HEX$(1) = HEX$(2) THEN PRINT \"bad\" ELSE PRINT \"ok\"\nPRINT HEX$(10) + HEX$(11)\n", (),
+     b"ok\r\n0000000A0000000B\r\n", 0),
+    ("text-comparisons", "PRINT \"ab\" < \"abc\"; \"B\" < \"a\"; \"b\" = \"b\"; \"b\" <> \"b\"; \"\" < \"a\"\n", (),
+     b"11101\r\n", 0),
+    ("chr", "defint i\ni = 66\nPRINT CHR$(65); CHR$(321); CHR$(i); CHR$(i + 1); LEN(CHR$(0))\n", (), b"AABC1\r\n", 0),
+    ("string", "defint n\nn = 2\nPRINT STRING$(3, \"xy\"); STRING$(n, 65); LEN(STRING$(4, \"\")); STRING$(-1, \"a\"); \"|\"\n",
+     (), b"xxxAA4|\r\n", 0),
+    ("string-functions", "s$ = \"  Hello, World\" + CHR$(9)\nPRINT UCASE$(s$); LCASE$(\"ABC\"); \"|\"; LTRIM$(s$); \"|\"; "
+     "RTRIM$(s$); \"|\"\nPRINT INSTR(s$, \"o\"); INSTR(8, s$, \"o\"); INSTR(s$, \"x\"); TALLY(\"a,b,c\", \",\"); "
+     "LEFT$(\"abc\", 9); RIGHT$(\"abc\", 2); LEFT$(\"abc\", -1)\n", (),
+     b"  HELLO, WORLD\tabc|Hello, World\t|  Hello, World|\r\n71102abcbc\r\n", 0),
+    ("str-of-kinds", "defint i\nDEFDBL x\ni = -12: x = 2.5\nPRINT STR$(i); STR$(x); STR$(i / 4); \"|\"; STR$(TIME > 0)\n", (),
+     b"-122.5-3|1\r\n", 0),
+    ("undeclared-text-is-empty", "PRINT LEN(never$); \"[\"; never$; \"]\"\nnever$ = \"now\"\nPRINT never$\n", (),
+     b"0[]\r\nnow\r\n", 0),
+    ("defstr-empties-again", "defstr s$\ns$ = \"abc\"\ndefstr s$\nPRINT LEN(s$)\n", (), b"0\r\n", 0),
+    # ---- IF
+    ("if-single-line-nested", "defint i\ni = 1\nIF i THEN IF i > 5 THEN PRINT \"big\" ELSE PRINT \"small\"\n"
+     "IF i = 2 THEN PRINT \"two\": PRINT \"still\" ELSE PRINT \"not\": PRINT \"two\"\n", (),
+     b"small\r\nnot\r\ntwo\r\n", 0),
+    ("if-block", "defint i\nFOR i = 1 TO 4\n  IF i = 1 THEN\n    PRINT \"one\";\n  ELSEIF i = 2 THEN\n    PRINT \"two\";\n"
+     "  ELSEIF i = 3 THEN\n    PRINT \"three\";\n  ELSE\n    PRINT \"many\";\n  END IF\nNEXT i\nPRINT\n", (),
+     b"onetwothreemany\r\n", 0),
+    ("if-text-length", "p$ = \"\"\nIF NOT LEN(p$) THEN PRINT \"empty\"\np$ = \"x\"\nIF LEN(p$) THEN PRINT \"full\"\n", (),
+     b"empty\r\nfull\r\n", 0),
+    # ---- FOR: count-based, the end read once, whatever the body does to the variable
+    ("for-count-based", "defint i, n\nFOR i = 1 TO 3: PRINT i;: i = 10: NEXT: PRINT\nFOR i = 5 TO 1: PRINT \"x\": NEXT: PRINT i\n"
+     "n = 3\nFOR i = 1 TO n: n = 1: PRINT i;: NEXT: PRINT \" \"; i\n", (), b"11111\r\n5\r\n123 4\r\n", 0),
+    ("for-nested-exit", "defint i, j\nFOR i = 1 TO 3\n  FOR j = 1 TO 3\n    IF j > i THEN EXIT FOR\n    PRINT j;\n  NEXT j\n"
+     "  PRINT \"/\";\nNEXT i\nPRINT\nFOR i = 1 TO 10: IF i = 3 THEN EXIT FOR\nNEXT: PRINT i\n", (), b"1/12/123/\r\n3\r\n", 0),
+    ("for-float-bounds", "defint i\nFOR i = 0.6 TO 2.4: PRINT i;: NEXT: PRINT\n", (), b"12\r\n", 0),
+    # ---- DO, WHILE, GOTO
+    ("do-loops", "defint i\nDO: i = i + 1: LOOP UNTIL i >= 3: PRINT i\nDO WHILE i < 5: i = i + 1: LOOP: PRINT i\n"
+     "DO UNTIL i = 7: i = i + 1: LOOP: PRINT i\nDO: i = i + 1: LOOP WHILE i < 9: PRINT i\n"
+     "DO: i = i + 1: IF i = 12 THEN EXIT DO\nLOOP: PRINT i\nWHILE i > 10: i = i - 1: WEND: PRINT i\n", (),
+     b"3\r\n5\r\n7\r\n9\r\n12\r\n10\r\n", 0),
+    ("goto", "defint i\nagain:\ni = i + 1\nIF i < 3 THEN GOTO again\nPRINT i\nGOTO done\nPRINT \"skipped\"\ndone: PRINT \"done\"\n",
+     (), b"3\r\ndone\r\n", 0),
+    # ---- command line and environment
+    ("command-line", "defint i\nPRINT COMMANDCOUNT\nFOR i = 1 TO COMMANDCOUNT + 1: PRINT \"[\"; COMMAND$(i); \"]\";: NEXT\n"
+     "PRINT LEN(COMMAND$(-1)); RIGHT$(COMMAND$(0), 4)\n", ("a", "b c"), b"2\r\n[a][b c][]0line\r\n", 0),
+    ("environ", "defint i\nENVIRON \"TQX=1\"\nPRINT ENVIR$(\"TQX\")\nFOR i = 1 TO 2: ENVIRON \"V\" + STR$(i) + \"=\" + STR$(i * 10): NEXT\n"
+     "PRINT ENVIR$(\"V1\"); \" \"; ENVIR$(\"V2\")\nn$ = \"V1\"\nPRINT ENVIR$(n$)\n", (), b"1\r\n10 20\r\n10\r\n", 0),
+    # ---- objects
+    ("string-members", "s$ = \"abc\"\nPRINT s$.Size; s$.Position\ns$.Position = 1\nPRINT s$.Position\n"
+     "l$.Add \"one\": l$.Add \"two\"\nl$.Position = 0\nPRINT TALLY(l$, CHR$(13) + CHR$(10)); l$.ReadLine; \"|\"; l$.ReadLine\n", (),
+     b"33\r\n1\r\n2one|two\r\n", 0),
+    ("date-object", "DIM d AS DATE\nd.LoadInt 86400 + 3661\nPRINT d.Year; \"-\"; d.Month; \"-\"; d.Day; \" \"; d.Hour; d.Minute; "
+     "d.Second; \" \"; d.SaveInt\nd.Year = 1999\nPRINT d.SaveInt\n", (), b"1970-1-2 111 90061\r\n915238861\r\n", 0),
+    ("file-object", "DIM f AS FILE\ndefint i\nKILL \"t.dat\"\nf.Open \"t.dat\", 65535\nFOR i = 1 TO 3: f.Write i: NEXT\n"
+     "PRINT f.Position; f.Size\nf.Position = 4\nf.Read i\nPRINT i; f.EOF\nf.Close\nPRINT f.handle\nKILL \"t.dat\"\n", (),
+     b"1212\r\n20\r\n0\r\n", 0),
+]
+
+
+class GoldenTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = Workdir()
+
+        def build(case):
+            name, source = case[0], case[1]
+            path = cls.work.write(name + ".bas", source)
+            return name, tarnquil(path, "-o", os.path.join(cls.work.path, name))
+
+        with ThreadPoolExecutor(max_workers=2) as pool:
+            cls.built = dict(pool.map(build, CASES))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.work.close()
+
+    def test_cases(self):
+        for name, _source, args, output, status in CASES:
+            with self.subTest(case=name):
+                built, _out, err = self.built[name]
+                self.assertEqual((built, err), (0, b""), err.decode())
+                # Files a case makes lie in the folder it runs in.
+                got = run(os.path.join(self.work.path, name), *args, cwd=self.work.path,
+                          env=dict(os.environ, PATH="/usr/bin:/bin"))
+                self.assertEqual(got, (status, output))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
