@@ -35,7 +35,10 @@ extern int32_t sleeprequest[2];  // seconds, nanoseconds of the last SLEEP
 void SLEEP(long double seconds);
 
 // readline: one edited line of at most 127 bytes into d, its line feed
-// removed; the empty text at end of input.
+// removed; the empty text at end of input. From a file or a pipe: the bytes
+// up to the first line feed, at most 128, the line feed removed when it
+// came; the rest is left for the next read.
+enum : int32_t { READLINE_LIMIT = 128 };
 void readline(Descriptor* d);
 
 // readkeys: n keys in raw mode, in a temporary; positions that a failed

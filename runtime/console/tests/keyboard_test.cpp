@@ -165,29 +165,27 @@ TEST_F(Keyboard, PauseWaitsForAKeyOnAnEmptyNonBlockingPipe) {
     EXPECT_EQ(shown(), "Press a key to continue...\r\n");
 }
 
+// From a pipe each readline takes one line, up to and including its line
+// feed, at most 128 bytes; what follows stays in the pipe.
 TEST_F(Keyboard, ReadlineFromAPipe) {
-    struct Case {
-        const char* input;
-        const char* line;
-    } cases[] = {
-        {"abc\n", "abc"},
-        {"\n", ""},
-        {"one\ntwo\n", "one\ntwo"},  // all that one read brings, less a byte
-    };
+    const std::string a128(128, 'a'), b72(72, 'b');
+    type("abc\n" "\n" "one\ntwo\n" + a128 + b72 + "\n" "no line feed");
+    endinput();
+    const std::string lines[] = {"abc", "", "one", "two", a128, b72, "no line feed", "", ""};
     Descriptor d{};
-    for (const Case& c : cases) {
-        type(c.input);
+    for (const std::string& line : lines) {
         readline(&d);
-        EXPECT_EQ(std::string(d.loc, d.len + 1), std::string(c.line, strlen(c.line) + 1));
+        EXPECT_EQ(std::string(d.loc, d.len + 1), line + '\0') << line;
         EXPECT_EQ(d.pos, d.len);
     }
-    type(std::string(200, 'a'));
+}
+
+TEST_F(Keyboard, ReadlineLeavesTheRestForTheNextReader) {
+    type("first\nsecond\n");
+    Descriptor d{};
     readline(&d);
-    EXPECT_EQ(std::string(d.loc, d.len), std::string(127, 'a'));
-    EXPECT_EQ(unread(), std::string(72, 'a'));  // one read of 128 bytes
-    readline(&d);
-    EXPECT_EQ(d.len, 0);
-    EXPECT_EQ(d.loc[0], 0);
+    EXPECT_EQ(std::string(d.loc, d.len), "first");
+    EXPECT_EQ(unread(), "second\n");
 }
 
 }  // namespace
