@@ -18,9 +18,7 @@ static int32_t cursorreport() {
     int32_t wait[2] = {REPORTWAIT, 0};
     int32_t got = 0;
     for (int32_t empty = 0; got < (int32_t)sizeof reportbuf && empty < EMPTYREADS;) {
-        uint32_t ready[32] = {};  // one bit for each descriptor below 1024
-        ready[(hstdin >> 5) & 31] = 1u << (hstdin & 31);
-        const int32_t r = sys_newselect(hstdin + 1, ready, nullptr, nullptr, wait);
+        const int32_t r = waitinput(wait);
         if (r == 0) break;
         const int32_t n = r > 0 ? sys_read(hstdin, reportbuf + got, (int32_t)sizeof reportbuf - got) : r;
         if (n <= 0) {

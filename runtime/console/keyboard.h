@@ -43,7 +43,13 @@ void readline(Descriptor* d);
 
 // readkeys: n keys in raw mode, in a temporary; positions that a failed
 // read or the end of a non-terminal input left unfilled are zero bytes.
+// It sleeps until each key comes.
 Text readkeys(int32_t n);
+
+// waitinput: until hstdin is readable (a key, data or the input's end), or
+// the timeout (seconds, microseconds; counted down; null: none) runs out.
+// select's result: 1, 0 when the time ran out, or the negative error.
+int32_t waitinput(int32_t* timeout);
 
 // CSRLIN and POS: the cursor's row and column as the terminal reports
 // them, at most two digits each; 1 when no report arrives.

@@ -1,7 +1,9 @@
 """Keyboard input in a pseudo-terminal: PAUSE, readline, INPUT, readkeys,
 the cursor queries and SLEEP, through the test program kbprobe."""
 import os
+import pty
 import subprocess
+import threading
 import time
 import unittest
 
@@ -34,6 +36,32 @@ class PauseTest(unittest.TestCase):
             self.assertEqual(s.wait(), 0)
         assert_bytes(s.output, b"ready\r\n" + PROMPT + b"\r\ndone\r\n")
         self.assertEqual(s.termios_after, s.termios_before)
+
+
+    def test_key_read_form_sleeps_until_the_key(self):
+        # A key every 0.3 s from 1 s on, so that one comes after the switch
+        # to raw mode, which throws away what came before it.
+        master, slave = pty.openpty()
+        stop = threading.Event()
+
+        def typing():
+            stop.wait(1.0)
+            while not stop.is_set():
+                os.write(master, b"k")
+                stop.wait(0.3)
+        typist = threading.Thread(target=typing)
+        typist.start()
+        try:
+            calls, status, out = syscalls("kbprobe", "pausekey", stdin=slave)
+        finally:
+            stop.set()
+            typist.join()
+            os.close(slave)
+            os.close(master)
+        self.assertEqual(status, 0)
+        assert_bytes(out, b"ready\r\n" + PROMPT + b"\r\ndone\r\n")
+        reads = [args for name, args in calls if name == "read"]
+        self.assertLessEqual(len(reads), 2, "reads while no key waits: %d" % len(reads))
 
 
 class ReadlineTest(unittest.TestCase):
