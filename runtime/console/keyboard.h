@@ -52,7 +52,9 @@ Text readkeys(int32_t n);
 int32_t waitinput(int32_t* timeout);
 
 // CSRLIN and POS: the cursor's row and column as the terminal reports
-// them, at most two digits each; 1 when no report arrives.
+// them, at most two digits each; 1 when no report arrives. When standard
+// output is not a terminal nothing is asked: the last report answers, or
+// 0 when there is none.
 extern char reportbuf[10];
 int32_t CSRLIN();
 int32_t POS();

@@ -2,9 +2,11 @@
 the cursor queries and SLEEP, through the test program kbprobe."""
 import os
 import pty
+import select
 import subprocess
 import threading
 import time
+import tty
 import unittest
 
 from tqkeys import raw_mode, reading_line
@@ -138,17 +140,24 @@ class CursorTest(unittest.TestCase):
         self.assertEqual(s.termios_after, s.termios_before)
 
     def test_input_not_a_terminal(self):
+        # The output is a terminal (raw, so that bytes pass as written): the
+        # queries ask it, and no report can reach the input.
         r, w = os.pipe()  # a pipe that stays open and empty
+        master, slave = pty.openpty()
+        tty.setraw(slave)
         try:
             with open(os.devnull, "rb") as null:
                 for stdin in (r, null):
                     p = subprocess.run([program("kbprobe"), "cursor"], stdin=stdin,
-                                       stdout=subprocess.PIPE, timeout=6)
+                                       stdout=slave, timeout=6)
                     self.assertEqual(p.returncode, 0)
-                    assert_bytes(p.stdout, REQUEST * 2 + b"row 1 col 1\r\n")
+                    shown = b""
+                    while select.select([master], [], [], 0.2)[0]:
+                        shown += os.read(master, 1024)
+                    assert_bytes(shown, REQUEST * 2 + b"row 1 col 1\r\n")
         finally:
-            os.close(r)
-            os.close(w)
+            for fd in (r, w, master, slave):
+                os.close(fd)
 
 
 class SleepTest(unittest.TestCase):
