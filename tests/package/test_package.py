@@ -144,6 +144,23 @@ class InstalledRuntimeTest(unittest.TestCase):
         self.assertNotEqual(p.returncode, 0)
         self.assertIn("undefined reference to `tqres_note", p.stdout.decode())
 
+    def test_static_constructor_fails_the_link(self):
+        # Start-up runs no constructors: the link says so rather than drop one.
+        project = os.path.join(self.tmp, "ctor")
+        os.makedirs(project)
+        with open(os.path.join(project, "CMakeLists.txt"), "w") as f:
+            f.write("cmake_minimum_required(VERSION 3.20)\nproject(ctor CXX)\n"
+                    "find_package(Tarnquil REQUIRED)\ntarnquil_add_program(ctor SOURCES ctor.cpp)\n")
+        with open(os.path.join(project, "ctor.cpp"), "w") as f:
+            f.write("#include <tarnquil/tarnquil.h>\n"
+                    "struct Greeting { Greeting() { PRINT(\"hello\"); } } greeting;\n"
+                    "int main() { return 0; }\n")
+        build = os.path.join(project, "build")
+        run(CMAKE, "-S", project, "-B", build, "-G", GENERATOR, "-DCMAKE_PREFIX_PATH=" + self.prefix)
+        p = subprocess.run([CMAKE, "--build", build], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+        self.assertNotEqual(p.returncode, 0)
+        self.assertIn("static constructors would never run", p.stdout.decode())
+
 
 class DebianPackageTest(unittest.TestCase):
     def test_package_holds_the_installed_files(self):
