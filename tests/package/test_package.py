@@ -144,6 +144,23 @@ class InstalledRuntimeTest(unittest.TestCase):
         self.assertNotEqual(p.returncode, 0)
         self.assertIn("undefined reference to `tqres_note", p.stdout.decode())
 
+    def test_users_program_keeps_its_own_warnings_and_takes_arguments(self):
+        # An unused parameter draws a warning only under the project's own
+        # -Wextra; main(argc, argv) and PRINT of a C string as in C.
+        project = os.path.join(self.tmp, "echo")
+        os.makedirs(project)
+        with open(os.path.join(project, "CMakeLists.txt"), "w") as f:
+            f.write("cmake_minimum_required(VERSION 3.20)\nproject(echo CXX)\n"
+                    "find_package(Tarnquil REQUIRED)\ntarnquil_add_program(echo SOURCES echo.cpp)\n")
+        with open(os.path.join(project, "echo.cpp"), "w") as f:
+            f.write("#include <tarnquil/tarnquil.h>\n"
+                    "int main(int argc, char** argv) { PRINT(argv[1]); return 0; }\n")
+        build = os.path.join(project, "build")
+        run(CMAKE, "-S", project, "-B", build, "-G", GENERATOR, "-DCMAKE_PREFIX_PATH=" + self.prefix)
+        self.assertNotIn("warning", run(CMAKE, "--build", build))
+        p = subprocess.run([os.path.join(build, "echo"), "said"], stdout=subprocess.PIPE, timeout=10)
+        self.assertEqual((p.returncode, p.stdout), (0, b"said\r\n"))
+
     def test_static_constructor_fails_the_link(self):
         # Start-up runs no constructors: the link says so rather than drop one.
         project = os.path.join(self.tmp, "ctor")
