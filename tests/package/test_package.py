@@ -22,6 +22,7 @@ CMAKE = os.environ.get("TQ_CMAKE", "cmake")
 CPACK = os.environ.get("TQ_CPACK", "cpack")
 GENERATOR = os.environ.get("TQ_GENERATOR", "Ninja")
 EXAMPLE = os.path.join(ROOT, "examples", "hello")
+DOC = "share/doc/tarnquil-dev"
 
 CLS = b"\x1b[1;1H\x1b[2J"
 PROMPT = b"Press a key to continue..."
@@ -84,7 +85,10 @@ class InstalledRuntimeTest(unittest.TestCase):
                 self.assertNotIn(os.path.abspath(BUILD).encode(), text, f)
 
     def test_example_builds_and_runs(self):
-        prog = self.build(EXAMPLE, "hello")
+        # The copy the package ships, as a user would take it.
+        shipped = os.path.join(self.prefix, DOC, "examples", "hello")
+        self.assertEqual(files_under(shipped), files_under(EXAMPLE))
+        prog = self.build(shipped, "hello")
         with Session(prog) as s:
             s.expect(PROMPT)
             s.send(b" ")
@@ -197,6 +201,11 @@ class DebianPackageTest(unittest.TestCase):
         run(CMAKE, "--install", BUILD, "--prefix", prefix)
         self.assertEqual(listed, files_under(prefix))
         self.assertLessEqual(installed_headers(), listed)
+        # What Debian expects beside the files: the copyright, a README and
+        # the example.
+        self.assertLessEqual({DOC + "/copyright", DOC + "/README.md",
+                              DOC + "/examples/hello/CMakeLists.txt"}, listed)
+        self.assertEqual(read(os.path.join(prefix, DOC, "README.md")), read(os.path.join(ROOT, "README.md")))
 
 
 if __name__ == "__main__":
