@@ -28,6 +28,8 @@ set(TQ_INSTALL_DOCDIR share/doc/${TQ_PACKAGE_NAME})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/cmake/copyright
   DESTINATION ${TQ_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${TQ_INSTALL_DOCDIR}/examples)
+# The README's picture, at the place its link names.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/colorstmt.svg DESTINATION ${TQ_INSTALL_DOCDIR}/docs)
 
 install(EXPORT TarnquilTargets NAMESPACE Tarnquil:: DESTINATION ${TQ_INSTALL_CMAKEDIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/TarnquilConfig.cmake.in

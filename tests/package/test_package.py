@@ -201,9 +201,9 @@ class DebianPackageTest(unittest.TestCase):
         run(CMAKE, "--install", BUILD, "--prefix", prefix)
         self.assertEqual(listed, files_under(prefix))
         self.assertLessEqual(installed_headers(), listed)
-        # What Debian expects beside the files: the copyright, a README and
-        # the example.
-        self.assertLessEqual({DOC + "/copyright", DOC + "/README.md",
+        # What Debian expects beside the files: the copyright, a README (with
+        # its picture) and the example.
+        self.assertLessEqual({DOC + "/copyright", DOC + "/README.md", DOC + "/docs/colorstmt.svg",
                               DOC + "/examples/hello/CMakeLists.txt"}, listed)
         self.assertEqual(read(os.path.join(prefix, DOC, "README.md")), read(os.path.join(ROOT, "README.md")))
 
