@@ -1,9 +1,11 @@
 # cmake --install: the freestanding library, the start-up object, the image
 # layout and the loader stub in lib/tarnquil/ (i386 code, kept off the host's
-# library path), the headers in include/tarnquil/, and the CMake package.
-# cpack -G DEB packs the same files.
+# library path), the headers in include/tarnquil/, the CMake package, and the
+# README, copyright and example in share/doc/tarnquil-dev/, where Debian
+# looks for them. cpack -G DEB packs the same files.
 include(CMakePackageConfigHelpers)
 
+set(TQ_PACKAGE_NAME tarnquil-dev)
 set(TQ_INSTALL_LIBDIR lib/tarnquil)
 set(TQ_INSTALL_CMAKEDIR lib/cmake/Tarnquil)
 
@@ -22,6 +24,13 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/runtime/ DESTINATION include/tarnquil
 install(FILES ${CMAKE_BINARY_DIR}/include/tarnquil/tarnquil.h
   DESTINATION include/tarnquil)
 
+set(TQ_INSTALL_DOCDIR share/doc/${TQ_PACKAGE_NAME})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/cmake/copyright
+  DESTINATION ${TQ_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${TQ_INSTALL_DOCDIR}/examples)
+# The README's picture, at the place its link names.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/colorstmt.svg DESTINATION ${TQ_INSTALL_DOCDIR}/docs)
+
 install(EXPORT TarnquilTargets NAMESPACE Tarnquil:: DESTINATION ${TQ_INSTALL_CMAKEDIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/TarnquilConfig.cmake.in
   ${CMAKE_BINARY_DIR}/package/TarnquilConfig.cmake
@@ -36,7 +45,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/cmake/TarnquilProgram.cmake
   DESTINATION ${TQ_INSTALL_CMAKEDIR})
 
-set(CPACK_PACKAGE_NAME tarnquil-dev)
+set(CPACK_PACKAGE_NAME ${TQ_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR Tarnquil)
 set(CPACK_PACKAGE_CONTACT "Tarnquil developers <tarnquil@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tarnquil runtime for i386 Linux programs without a C library")

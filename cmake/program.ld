@@ -16,7 +16,9 @@ SECTIONS
     *(.data .data.*)
   }
   .bss : { *(.bss .bss.* COMMON) }
-  .init_array : { *(.init_array .init_array.* .ctors .ctors.*) }
+  /* Kept through --gc-sections, which would otherwise drop a constructor
+     unseen: the assertion below must see every one. */
+  .init_array : { KEEP(*(.init_array .init_array.* .ctors .ctors.*)) }
   /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) *(.fini_array .dtors) }
 }
 ASSERT(SIZEOF(.init_array) == 0, "static constructors would never run: start-up does not call them")

@@ -35,15 +35,26 @@ extern int32_t sleeprequest[2];  // seconds, nanoseconds of the last SLEEP
 void SLEEP(long double seconds);
 
 // readline: one edited line of at most 127 bytes into d, its line feed
-// removed; the empty text at end of input.
+// removed; the empty text at end of input. From a file or a pipe: the bytes
+// up to the first line feed, at most 128, the line feed removed when it
+// came; the rest is left for the next read.
+enum : int32_t { READLINE_LIMIT = 128 };
 void readline(Descriptor* d);
 
 // readkeys: n keys in raw mode, in a temporary; positions that a failed
 // read or the end of a non-terminal input left unfilled are zero bytes.
+// It sleeps until each key comes.
 Text readkeys(int32_t n);
 
+// waitinput: until hstdin is readable (a key, data or the input's end), or
+// the timeout (seconds, microseconds; counted down; null: none) runs out.
+// select's result: 1, 0 when the time ran out, or the negative error.
+int32_t waitinput(int32_t* timeout);
+
 // CSRLIN and POS: the cursor's row and column as the terminal reports
-// them, at most two digits each; 1 when no report arrives.
+// them, at most two digits each; 1 when no report arrives. When standard
+// output is not a terminal nothing is asked: the last report answers, or
+// 0 when there is none.
 extern char reportbuf[10];
 int32_t CSRLIN();
 int32_t POS();

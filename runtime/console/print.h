@@ -20,6 +20,23 @@ template <size_t N>
 inline void printitem(const char (&literal)[N]) {
     printtext(literal, (int32_t)N - 1);
 }
+// A C string, such as argv[1], prints up to its NUL; a null one prints
+// nothing. Only char* and const char* match: a literal keeps the form
+// above, with the length the compiler knows.
+template <class P>
+struct CTextPointer {};
+template <>
+struct CTextPointer<char*> {
+    using type = void;
+};
+template <>
+struct CTextPointer<const char*> {
+    using type = void;
+};
+template <class P>
+inline typename CTextPointer<P>::type printitem(const P& s) {
+    printtext(s, s ? hLEN(s) : 0);
+}
 
 template <class... Items>
 inline void PRINTON(const Items&... items) {

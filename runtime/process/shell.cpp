@@ -19,5 +19,8 @@ int32_t SHELL(const char* text, int32_t wait) {
     // A signal handler of the program may interrupt the wait, not end it.
     while (sys_waitpid(child, &shellstatus, 0) == KE_INTR) {
     }
-    return (int8_t)(shellstatus >> 8);
+    // A child ended by a signal reads as the shells report it, 128 + the
+    // signal number, so that it is never taken for a clean exit.
+    const int32_t sig = shellstatus & 0x7F;
+    return (int8_t)(sig != 0 ? 128 + sig : shellstatus >> 8);
 }

@@ -18,7 +18,8 @@ extern int32_t shellstatus;
 int32_t shellsplit(const char* text, int32_t n);
 
 // wait 0: the child's id at once; otherwise its exit code as a signed
-// byte (a start failure comes back as the negative error). An empty
+// byte (a start failure comes back as the negative error, a child ended by
+// signal s as 128 + s: SIGKILL gives -119). An empty
 // command is 0, one that does not fit SHELL_TOOBIG; neither starts anything.
 int32_t SHELL(const char* text, int32_t wait);
 

@@ -20,6 +20,10 @@ enum : int32_t {
     SOCKOP_RECV = 10,
 };
 
+// A send on a connection that is gone reports -EPIPE instead of raising
+// SIGPIPE, which would end the program (MSG_NOSIGNAL).
+enum : int32_t { SEND_NOSIGNAL = 0x4000 };
+
 enum : uint32_t {
     IFREQ_GETNAME = 0x8910,  // SIOCGIFNAME
     IFREQ_GETADDR = 0x8915,  // SIOCGIFADDR
@@ -108,7 +112,7 @@ struct SOCKET {
     }
     static int32_t Accept(int32_t h) { return sockcall3(SOCKOP_ACCEPT, h, 0, 0); }
     int32_t Send(int32_t h, const Descriptor& s) {
-        return count = sockcall4(SOCKOP_SEND, h, sockptr(s.loc), s.len, 0);
+        return count = sockcall4(SOCKOP_SEND, h, sockptr(s.loc), s.len, SEND_NOSIGNAL);
     }
     // Never past the buffer: a larger limit receives what the buffer
     // holds, a string without a buffer receives nothing.

@@ -8,6 +8,7 @@ from tqterm import Session, program, syscalls
 
 class StartupTest(unittest.TestCase):
     def test_many_arguments_still_find_the_environment(self):
+        # Through the globals and through main's parameters alike.
         for n in (0, 1, 1000):
             args = ["a%d" % i for i in range(n)]
             p = subprocess.run([program("showargs")] + args, env={"TQ_FIRST": "yes"},
@@ -16,6 +17,7 @@ class StartupTest(unittest.TestCase):
             self.assertEqual(lines[0], str(n + 1).encode())
             self.assertEqual(lines[1], (args[-1] if args else program("showargs")).encode())
             self.assertEqual(lines[2], b"TQ_FIRST=yes")
+            self.assertEqual(lines[3:6], lines[0:3], "main(argc, argv, envp)")
             self.assertEqual(p.returncode, 0)
 
     def test_one_write_per_console_operation(self):

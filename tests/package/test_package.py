@@ -22,6 +22,7 @@ CMAKE = os.environ.get("TQ_CMAKE", "cmake")
 CPACK = os.environ.get("TQ_CPACK", "cpack")
 GENERATOR = os.environ.get("TQ_GENERATOR", "Ninja")
 EXAMPLE = os.path.join(ROOT, "examples", "hello")
+DOC = "share/doc/tarnquil-dev"
 
 CLS = b"\x1b[1;1H\x1b[2J"
 PROMPT = b"Press a key to continue..."
@@ -84,7 +85,10 @@ class InstalledRuntimeTest(unittest.TestCase):
                 self.assertNotIn(os.path.abspath(BUILD).encode(), text, f)
 
     def test_example_builds_and_runs(self):
-        prog = self.build(EXAMPLE, "hello")
+        # The copy the package ships, as a user would take it.
+        shipped = os.path.join(self.prefix, DOC, "examples", "hello")
+        self.assertEqual(files_under(shipped), files_under(EXAMPLE))
+        prog = self.build(shipped, "hello")
         with Session(prog) as s:
             s.expect(PROMPT)
             s.send(b" ")
@@ -144,6 +148,40 @@ class InstalledRuntimeTest(unittest.TestCase):
         self.assertNotEqual(p.returncode, 0)
         self.assertIn("undefined reference to `tqres_note", p.stdout.decode())
 
+    def test_users_program_keeps_its_own_warnings_and_takes_arguments(self):
+        # An unused parameter draws a warning only under the project's own
+        # -Wextra; main(argc, argv) and PRINT of a C string as in C.
+        project = os.path.join(self.tmp, "echo")
+        os.makedirs(project)
+        with open(os.path.join(project, "CMakeLists.txt"), "w") as f:
+            f.write("cmake_minimum_required(VERSION 3.20)\nproject(echo CXX)\n"
+                    "find_package(Tarnquil REQUIRED)\ntarnquil_add_program(echo SOURCES echo.cpp)\n")
+        with open(os.path.join(project, "echo.cpp"), "w") as f:
+            f.write("#include <tarnquil/tarnquil.h>\n"
+                    "int main(int argc, char** argv) { PRINT(argv[1]); return 0; }\n")
+        build = os.path.join(project, "build")
+        run(CMAKE, "-S", project, "-B", build, "-G", GENERATOR, "-DCMAKE_PREFIX_PATH=" + self.prefix)
+        self.assertNotIn("warning", run(CMAKE, "--build", build))
+        p = subprocess.run([os.path.join(build, "echo"), "said"], stdout=subprocess.PIPE, timeout=10)
+        self.assertEqual((p.returncode, p.stdout), (0, b"said\r\n"))
+
+    def test_static_constructor_fails_the_link(self):
+        # Start-up runs no constructors: the link says so rather than drop one.
+        project = os.path.join(self.tmp, "ctor")
+        os.makedirs(project)
+        with open(os.path.join(project, "CMakeLists.txt"), "w") as f:
+            f.write("cmake_minimum_required(VERSION 3.20)\nproject(ctor CXX)\n"
+                    "find_package(Tarnquil REQUIRED)\ntarnquil_add_program(ctor SOURCES ctor.cpp)\n")
+        with open(os.path.join(project, "ctor.cpp"), "w") as f:
+            f.write("#include <tarnquil/tarnquil.h>\n"
+                    "struct Greeting { Greeting() { PRINT(\"hello\"); } } greeting;\n"
+                    "int main() { return 0; }\n")
+        build = os.path.join(project, "build")
+        run(CMAKE, "-S", project, "-B", build, "-G", GENERATOR, "-DCMAKE_PREFIX_PATH=" + self.prefix)
+        p = subprocess.run([CMAKE, "--build", build], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+        self.assertNotEqual(p.returncode, 0)
+        self.assertIn("static constructors would never run", p.stdout.decode())
+
 
 class DebianPackageTest(unittest.TestCase):
     def test_package_holds_the_installed_files(self):
@@ -163,6 +201,11 @@ class DebianPackageTest(unittest.TestCase):
         run(CMAKE, "--install", BUILD, "--prefix", prefix)
         self.assertEqual(listed, files_under(prefix))
         self.assertLessEqual(installed_headers(), listed)
+        # What Debian expects beside the files: the copyright, a README (with
+        # its picture) and the example.
+        self.assertLessEqual({DOC + "/copyright", DOC + "/README.md", DOC + "/docs/colorstmt.svg",
+                              DOC + "/examples/hello/CMakeLists.txt"}, listed)
+        self.assertEqual(read(os.path.join(prefix, DOC, "README.md")), read(os.path.join(ROOT, "README.md")))
 
 
 if __name__ == "__main__":

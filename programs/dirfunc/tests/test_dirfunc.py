@@ -2,11 +2,12 @@
 byte for byte as a person at an 80 x 25 terminal would receive it, with the
 page break and the continuation title of a long listing."""
 import os
+import subprocess
 import tempfile
 import unittest
 
 from tqkeys import press_key, type_line
-from tqterm import Session, assert_bytes
+from tqterm import Session, assert_bytes, program
 
 CLS = b"\x1b[1;1H\x1b[2J"
 PROMPT = b"Directory to list: "
@@ -104,6 +105,18 @@ class DirfuncTest(unittest.TestCase):
         out, want = self.run_listings([(top, shown)])
         assert_bytes(out, want)
         self.assertIn(b"Directory " + top + b"/ (cont.)", out)
+
+    def test_listing_into_a_file(self):
+        # dirfunc > list.txt: no terminal sees the output, so the cursor
+        # queries ask nothing and read row 0; the input's end ends the run.
+        top = self.make(b"ex", dirs=[b"Src"], files=[b"b.TXT", b"a.c"])
+        with tempfile.TemporaryFile() as listing:
+            p = subprocess.run([program("dirfunc")], input=top + b"\n", stdout=listing, timeout=10)
+            listing.seek(0)
+            out = listing.read()
+        self.assertEqual(p.returncode, 0)
+        row = b"".join(b"\x1b[0;%dH%s" % (20 * i, e) for i, e in enumerate([b"..", b"SRC", b"a.c", b"b.txt"]))
+        assert_bytes(out, START + PROMPT + row + b"\r\n\r\n4 entries\r\n" + PAUSE + b"\r\n" + START + PROMPT)
 
 
 if __name__ == "__main__":

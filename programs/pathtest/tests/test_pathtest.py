@@ -1,10 +1,11 @@
 """pathtest: CurDir$ where it starts, then both answers for each path typed."""
 import os
+import subprocess
 import tempfile
 import unittest
 
 from tqkeys import type_line
-from tqterm import Session, assert_bytes
+from tqterm import Session, assert_bytes, program
 
 TITLE = b"\x1b[1;1H\x1b[2J\x1b[1;37;44mTarnquil CurDir$, FileExists() & DirExists()\x1b[0;37;40m\r\n"
 PROMPT = b"Enter path or pathname: "
@@ -45,6 +46,18 @@ class PathtestTest(unittest.TestCase):
             for typed, tested, d, f in rows:
                 want += PROMPT + typed + b"\n" + answers(tested, d, f)
             assert_bytes(out, want + PROMPT + b"\n")
+
+    def test_paths_from_a_pipe_one_per_line(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            tmp = os.path.realpath(tmp)
+            os.mkdir(os.path.join(tmp, "sub"))
+            open(os.path.join(tmp, "f.txt"), "w").close()
+            p = subprocess.run([program("pathtest")], input=b"sub\nf.txt\n", cwd=tmp,
+                               stdout=subprocess.PIPE, timeout=10)
+        self.assertEqual(p.returncode, 0)
+        # Nothing echoes a pipe; its end is the empty line that ends the run.
+        assert_bytes(p.stdout, TITLE + b"current directory: " + tmp.encode() + b"\r\n"
+                     + PROMPT + answers(b"sub", 1, 0) + PROMPT + answers(b"f.txt", 0, 1) + PROMPT)
 
 
 if __name__ == "__main__":

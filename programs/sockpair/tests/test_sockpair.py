@@ -91,6 +91,13 @@ BUSY = (head(opened=-98) + accepted(-9, "0.0.0.0")
         + heading("Use .Send to reply to Client") + heading("Use .Recv to get reply from Server")
         + "Received Server data not detected\r\n" + CLOSING)
 
+# 8081 held but nobody listening there, as in the minute after a run: the
+# bind fails, the connect is refused, and the sends on the dead client
+# report their error instead of ending the program.
+REFUSED = (head(opened=-98, connect=-111) + accepted(-9, "0.0.0.0")
+           + heading("Use .Send to reply to Client") + heading("Use .Recv to get reply from Server")
+           + CLOSING)
+
 # No loopback at all: no address for interface 1, the connect finds no
 # route, and nothing was accepted, so nothing may be closed but the three.
 NO_LOOPBACK = head(hostip="0.0.0.0", connect=-101) + "Client .Connect not detected\r\n" + CLOSING
@@ -124,6 +131,21 @@ class SockpairTest(unittest.TestCase):
             taken.bind(("127.0.0.1", 8081))
             taken.listen(5)
             self.run_through(BUSY, 2)
+
+    def test_port_held_without_a_listener(self):
+        if not own_network() and not port_free():
+            self.skipTest("port 8081 is in use on the shared loopback")
+        with socket.socket() as held:
+            held.bind(("127.0.0.1", 8081))
+            self.run_through(REFUSED, 2)
+
+    def test_second_run_within_a_minute(self):
+        # The first run leaves 8081 waiting out its closed connection: only
+        # in a loopback of the test's own, where nothing else needs the port.
+        if not own_network():
+            self.skipTest("no private network namespace here")
+        self.run_through(NORMAL, 2)
+        self.run_through(REFUSED, 2)
 
     def test_no_loopback(self):
         if not own_network(loopback_up=False):

@@ -61,4 +61,15 @@ TEST(Console, ClsTitleAndPrint) {
     EXPECT_EQ(cap.take(), "");
 }
 
+// C strings print up to their NUL; literals still print whole.
+TEST(Console, PrintCStrings) {
+    Capture cap;
+    char word[] = "arg\0hidden";
+    char* mutable_text = word;
+    const char* fixed = "const";
+    const char* none = nullptr;
+    PRINT(mutable_text, COMMA, fixed, none, "a\0b");
+    EXPECT_EQ(cap.take(), std::string("arg\tconsta\0b\r\n", 14));
+}
+
 }  // namespace

@@ -1,16 +1,20 @@
 // Keyboard routines over pipes in place of the terminal: cursor reports as
-// they arrive, reports that never complete, readkeys, readline and the
-// pauses on input that is not a terminal.
+// they arrive, reports that never complete, output that is not a terminal,
+// readkeys, readline and the pauses on input that is not a terminal.
+// The runtime's names first: the system headers define some of them as macros.
+#include "console/keyboard.h"
+#include "core/app.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <string>
 #include <thread>
-
-#include "console/keyboard.h"
-#include "core/app.h"
 
 namespace {
 
@@ -29,6 +33,29 @@ protected:
         for (int fd : {in_[0], in_[1], out_[0], out_[1]})
             if (fd >= 0) close(fd);
     }
+    // Output to a terminal (raw, so bytes pass as written) in place of the
+    // pipe: the cursor queries ask only a terminal. Or back to a pipe.
+    void terminalout() {
+        closeoutput();
+        ASSERT_EQ(openpty(&out_[0], &out_[1], nullptr, nullptr, nullptr), 0);
+        termios t;
+        tcgetattr(out_[1], &t);
+        cfmakeraw(&t);
+        tcsetattr(out_[1], TCSANOW, &t);
+        fcntl(out_[0], F_SETFL, O_NONBLOCK);
+        hstdout = out_[1];
+    }
+    void pipeout() {
+        closeoutput();
+        ASSERT_EQ(pipe2(out_, O_NONBLOCK), 0);
+        hstdout = out_[1];
+    }
+    void closeoutput() {
+        for (int& fd : out_) {
+            if (fd >= 0) close(fd);
+            fd = -1;
+        }
+    }
     // A new, empty input pipe in place of the old one.
     void freshinput() {
         for (int fd : in_)
@@ -43,10 +70,17 @@ protected:
         close(in_[1]);
         in_[1] = -1;
     }
+    // All that was written; a terminal passes it on a moment later.
     std::string shown() {
+        std::string all;
         char buf[256];
-        ssize_t n = read(out_[0], buf, sizeof buf);
-        return n > 0 ? std::string(buf, (size_t)n) : std::string();
+        pollfd p{out_[0], POLLIN, 0};
+        while (poll(&p, 1, 50) > 0) {
+            ssize_t n = read(out_[0], buf, sizeof buf);
+            if (n <= 0) break;
+            all.append(buf, (size_t)n);
+        }
+        return all;
     }
     // What is still waiting to be read, once the input has ended.
     std::string unread() {
@@ -73,6 +107,7 @@ TEST_F(Keyboard, CursorReports) {
         {"\033[5;R", 5, 1},    // no column
         {"\033[R", 1, 1},
     };
+    terminalout();
     for (const Case& c : cases) {
         type(c.reply);
         EXPECT_EQ(CSRLIN(), c.row) << c.reply + 1;
@@ -84,6 +119,7 @@ TEST_F(Keyboard, CursorReports) {
 }
 
 TEST_F(Keyboard, TenBytesWithoutRAreAllThatIsRead) {
+    terminalout();
     type("\033[12345678" "9R");
     EXPECT_EQ(CSRLIN(), 1);
     EXPECT_EQ(std::string(reportbuf, 10), "\033[12345678");
@@ -91,11 +127,34 @@ TEST_F(Keyboard, TenBytesWithoutRAreAllThatIsRead) {
 }
 
 TEST_F(Keyboard, NoReportAtEndOfInputOrFromAnEmptyPipe) {
+    terminalout();
     EXPECT_EQ(POS(), 1);  // the pipe stays open and empty: the wait runs out
     type("\033[9");
     endinput();
     EXPECT_EQ(CSRLIN(), 1);
     EXPECT_EQ(POS(), 1);
+}
+
+// Output to a pipe: nothing is asked or read; the last report kept
+// answers, and 0 once a query has brought none.
+TEST_F(Keyboard, CursorQueriesWhenOutputIsNoTerminal) {
+    terminalout();
+    type("\033[7;12R");
+    EXPECT_EQ(CSRLIN(), 7);
+    pipeout();
+    type("\033[1;1R");
+    EXPECT_EQ(CSRLIN(), 7);
+    EXPECT_EQ(POS(), 12);
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(currentmode, MODE_NORMAL);
+    EXPECT_EQ(unread(), "\033[1;1R") << "the input is left to the program";
+
+    terminalout();
+    EXPECT_EQ(POS(), 1) << "no report before the end of input";
+    pipeout();
+    EXPECT_EQ(CSRLIN(), 0);
+    EXPECT_EQ(POS(), 0);
+    EXPECT_EQ(shown(), "");
 }
 
 TEST_F(Keyboard, ReadkeysLengthsAndUnfilledPositions) {
@@ -165,29 +224,27 @@ TEST_F(Keyboard, PauseWaitsForAKeyOnAnEmptyNonBlockingPipe) {
     EXPECT_EQ(shown(), "Press a key to continue...\r\n");
 }
 
+// From a pipe each readline takes one line, up to and including its line
+// feed, at most 128 bytes; what follows stays in the pipe.
 TEST_F(Keyboard, ReadlineFromAPipe) {
-    struct Case {
-        const char* input;
-        const char* line;
-    } cases[] = {
-        {"abc\n", "abc"},
-        {"\n", ""},
-        {"one\ntwo\n", "one\ntwo"},  // all that one read brings, less a byte
-    };
+    const std::string a128(128, 'a'), b72(72, 'b');
+    type("abc\n" "\n" "one\ntwo\n" + a128 + b72 + "\n" "no line feed");
+    endinput();
+    const std::string lines[] = {"abc", "", "one", "two", a128, b72, "no line feed", "", ""};
     Descriptor d{};
-    for (const Case& c : cases) {
-        type(c.input);
+    for (const std::string& line : lines) {
         readline(&d);
-        EXPECT_EQ(std::string(d.loc, d.len + 1), std::string(c.line, strlen(c.line) + 1));
+        EXPECT_EQ(std::string(d.loc, d.len + 1), line + '\0') << line;
         EXPECT_EQ(d.pos, d.len);
     }
-    type(std::string(200, 'a'));
+}
+
+TEST_F(Keyboard, ReadlineLeavesTheRestForTheNextReader) {
+    type("first\nsecond\n");
+    Descriptor d{};
     readline(&d);
-    EXPECT_EQ(std::string(d.loc, d.len), std::string(127, 'a'));
-    EXPECT_EQ(unread(), std::string(72, 'a'));  // one read of 128 bytes
-    readline(&d);
-    EXPECT_EQ(d.len, 0);
-    EXPECT_EQ(d.loc[0], 0);
+    EXPECT_EQ(std::string(d.loc, d.len), "first");
+    EXPECT_EQ(unread(), "second\n");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 """Keyboard input in a pseudo-terminal: PAUSE, readline, INPUT, readkeys,
 the cursor queries and SLEEP, through the test program kbprobe."""
 import os
+import pty
+import select
 import subprocess
+import threading
 import time
+import tty
 import unittest
 
 from tqkeys import raw_mode, reading_line
@@ -34,6 +38,32 @@ class PauseTest(unittest.TestCase):
             self.assertEqual(s.wait(), 0)
         assert_bytes(s.output, b"ready\r\n" + PROMPT + b"\r\ndone\r\n")
         self.assertEqual(s.termios_after, s.termios_before)
+
+
+    def test_key_read_form_sleeps_until_the_key(self):
+        # A key every 0.3 s from 1 s on, so that one comes after the switch
+        # to raw mode, which throws away what came before it.
+        master, slave = pty.openpty()
+        stop = threading.Event()
+
+        def typing():
+            stop.wait(1.0)
+            while not stop.is_set():
+                os.write(master, b"k")
+                stop.wait(0.3)
+        typist = threading.Thread(target=typing)
+        typist.start()
+        try:
+            calls, status, out = syscalls("kbprobe", "pausekey", stdin=slave)
+        finally:
+            stop.set()
+            typist.join()
+            os.close(slave)
+            os.close(master)
+        self.assertEqual(status, 0)
+        assert_bytes(out, b"ready\r\n" + PROMPT + b"\r\ndone\r\n")
+        reads = [args for name, args in calls if name == "read"]
+        self.assertLessEqual(len(reads), 2, "reads while no key waits: %d" % len(reads))
 
 
 class ReadlineTest(unittest.TestCase):
@@ -110,17 +140,24 @@ class CursorTest(unittest.TestCase):
         self.assertEqual(s.termios_after, s.termios_before)
 
     def test_input_not_a_terminal(self):
+        # The output is a terminal (raw, so that bytes pass as written): the
+        # queries ask it, and no report can reach the input.
         r, w = os.pipe()  # a pipe that stays open and empty
+        master, slave = pty.openpty()
+        tty.setraw(slave)
         try:
             with open(os.devnull, "rb") as null:
                 for stdin in (r, null):
                     p = subprocess.run([program("kbprobe"), "cursor"], stdin=stdin,
-                                       stdout=subprocess.PIPE, timeout=6)
+                                       stdout=slave, timeout=6)
                     self.assertEqual(p.returncode, 0)
-                    assert_bytes(p.stdout, REQUEST * 2 + b"row 1 col 1\r\n")
+                    shown = b""
+                    while select.select([master], [], [], 0.2)[0]:
+                        shown += os.read(master, 1024)
+                    assert_bytes(shown, REQUEST * 2 + b"row 1 col 1\r\n")
         finally:
-            os.close(r)
-            os.close(w)
+            for fd in (r, w, master, slave):
+                os.close(fd)
 
 
 class SleepTest(unittest.TestCase):

@@ -120,7 +120,8 @@ TEST_F(Shell, ExitCodesAndStartFailures) {
         {exitwith + " 127", 127},
         {exitwith + " 128", -128},
         {exitwith + " 200", -56},
-        {exitwith + " kill", 0},
+        {exitwith + " kill", -119},  // 128 + 9, as a signed byte
+        {exitwith + " term", -113},
         {bin + "/no-such-program", -2},
         {"date", -2},
         {" " + exitwith + " 3", -2},

@@ -11,6 +11,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/utsname.h>
@@ -216,6 +217,39 @@ TEST(Socket, ConnectAndBindFailures) {
     EXPECT_EQ(sock.port, 0);
     EXPECT_EQ(sock.Bind(h, {"127.0.0.1", 9}), -22) << "bound already";
     SOCKET::Close(h);
+}
+
+// A send where no connection is reports the kernel's error and raises no
+// SIGPIPE: blocked here, so that a raised one shows as pending instead of
+// ending the test.
+TEST(Socket, SendWithoutAConnectionIsAnError) {
+    SOCKET sock;
+    int quiet = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(quiet, (sockaddr*)&a, sizeof a), 0);
+    sigset_t pipe, old, pending;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    ASSERT_EQ(sigprocmask(SIG_BLOCK, &pipe, &old), 0);
+
+    int32_t h = sock.S();
+    ASSERT_EQ(sock.Connect(h, {"127.0.0.1", 9}, localport(quiet)), -111);
+    Descriptor request{};
+    bufassign({"hello", 5}, &request);
+    EXPECT_EQ(sock.Send(h, request), -32);
+    EXPECT_EQ(sock.count, -32);
+    sigpending(&pending);
+    EXPECT_FALSE(sigismember(&pending, SIGPIPE)) << "the send raised SIGPIPE";
+
+    if (sigismember(&pending, SIGPIPE)) {
+        int taken;
+        sigwait(&pipe, &taken);
+    }
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    SOCKET::Close(h);
+    close(quiet);
 }
 
 TEST(Socket, RecvLine) {
