@@ -59,7 +59,7 @@ done | awk '{ v[NR] = $1 }
     END { printf "STR$           %8d\nsnprintf       %8d\nratio          %8.2f\n", v[1], v[2], v[1] / v[2] }'
 
 # Each area's and each program's own benchmarks, beside their code.
-for s in runtime/*/bench/bench.sh programs/*/bench/bench.sh; do
+for s in compiler/bench/bench.sh runtime/*/bench/bench.sh programs/*/bench/bench.sh; do
     [ -f "$s" ] || continue
     sh "$s" "$build"
 done

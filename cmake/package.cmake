@@ -1,4 +1,4 @@
-# cmake --install: the freestanding library, the start-up object, the image
+# cmake --install: the compiler tarnquil in bin/, the freestanding library, the start-up object, the image
 # layout and the loader stub in lib/tarnquil/ (i386 code, kept off the host's
 # library path), the headers in include/tarnquil/, the CMake package, and the
 # README, copyright and example in share/doc/tarnquil-dev/, where Debian
@@ -16,6 +16,9 @@ install(TARGETS tarnquil tq_freestanding tq_dlstub EXPORT TarnquilTargets
   ARCHIVE DESTINATION ${TQ_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${TQ_INSTALL_LIBDIR})
 install(FILES $<TARGET_OBJECTS:tq_start> DESTINATION ${TQ_INSTALL_LIBDIR} RENAME start.o)
+# The compiler finds the runtime at ../lib/tarnquil beside itself.
+get_property(tq_compiler_path GLOBAL PROPERTY TARNQUIL_COMPILER)
+install(PROGRAMS ${tq_compiler_path} DESTINATION bin)
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/program.ld DESTINATION ${TQ_INSTALL_LIBDIR})
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/runtime/ DESTINATION include/tarnquil
@@ -48,9 +51,9 @@ install(FILES
 set(CPACK_PACKAGE_NAME ${TQ_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR Tarnquil)
 set(CPACK_PACKAGE_CONTACT "Tarnquil developers <tarnquil@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tarnquil runtime for i386 Linux programs without a C library")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tarnquil BASIC compiler and runtime for i386 Linux programs without a C library")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "g++-multilib, cmake (>= 3.20)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "g++-multilib, libc6, libstdc++6, cmake (>= 3.20)")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tarnquil)
 include(CPack)

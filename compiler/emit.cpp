@@ -42,11 +42,20 @@ std::string cpplit(const std::string& bytes) {
     return out + "\"";
 }
 
+// A file name inside a C++ or assembler string.
 std::string quotepath(const std::string& p) {
     std::string out;
-    for (char c : p) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
+    for (unsigned char c : p) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += (char)c;
+        } else if (c < 32 || c == 127) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\%03o", c);
+            out += buf;
+        } else {
+            out += (char)c;
+        }
     }
     return out;
 }
@@ -91,7 +100,8 @@ struct Emitter {
         switch (e.k) {
             case Expr::Num:
                 if (e.isint) return intlit(e.ival);
-                return "(" + e.text + "L)";
+                // A whole number too large for 32 bits is floating too.
+                return "(" + e.text + (e.text.find('.') == std::string::npos ? ".0L)" : "L)");
             case Expr::Var: return e.ty == Ty::Float ? "(long double)" + var(e.name) : var(e.name);
             case Expr::Call: return call(e);
             case Expr::Member: return member(e);

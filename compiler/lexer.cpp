@@ -1,6 +1,7 @@
 // Lexer: a source's bytes into tokens. Words are matched in capitals; lines
 // end in CR LF or LF; " _" at a line's end joins the next line; "'" and REM
 // start comments; "" inside a literal is one quote.
+#include <cmath>
 #include <cstdlib>
 
 #include "tarnquil.h"
@@ -212,6 +213,10 @@ struct Lexer {
         t.text = b.substr(s, i - s);
         t.pos = p;
         t.fval = std::strtold(t.text.c_str(), nullptr);
+        if (!std::isfinite(t.fval)) {
+            bad(p, "number too large");
+            return;
+        }
         if (!point && t.text.size() <= 10 && t.fval <= 2147483647.0L) {
             t.isint = true;
             t.ival = (int32_t)t.fval;

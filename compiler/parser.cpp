@@ -3,6 +3,7 @@
 // skips to the next statement and goes on.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -67,6 +68,20 @@ struct Parser {
     size_t i = 0;
     int stmtno = 0;
     int loops = 0;
+    // Nesting of expressions and blocks: the stages recurse over the tree,
+    // so a source cannot nest without bound.
+    int nest = 0;
+    static const int maxnest = 200;
+    struct Deeper {
+        Parser& p;
+        explicit Deeper(Parser& parser) : p(parser) {
+            if (++p.nest > maxnest) {
+                --p.nest;
+                p.failhere("nested too deeply");
+            }
+        }
+        ~Deeper() { --p.nest; }
+    };
     // Open loops, innermost last: 'F' or 'D', with their numbers.
     std::vector<std::pair<char, int>> loopstack;
 
@@ -130,6 +145,7 @@ struct Parser {
     // Parses statements until one of the words in ends (at a statement's
     // start) or the end of the file; *stop receives the word found.
     Block block(const std::vector<std::string>& ends, std::string* stop) {
+        Deeper d(*this);
         Block b;
         for (;;) {
             while (cur().kind == Tok::Eol || isop(":")) ++i;
@@ -218,6 +234,7 @@ struct Parser {
         } else if (k.upper == "$RESOURCE") {
             ++i;
             if (cur().kind != Tok::Word || cur().dot) failhere("expected a resource name after $RESOURCE");
+            if (cur().text.back() == '$') fail(cur().pos, "a resource name is letters and digits, without '$'");
             Resource r;
             r.name = cur().upper;
             r.symbol = cur().text;
@@ -480,6 +497,7 @@ struct Parser {
 
     // The statements of a single-line IF's branch.
     Block lineblock() {
+        Deeper d(*this);
         Block b;
         for (;;) {
             if (cur().kind == Tok::Eol || cur().kind == Tok::End || isword("ELSE")) {
@@ -642,7 +660,10 @@ struct Parser {
     // ------------------------------------------------------------ expressions
 
     ExprP binary(const std::string& op, Pos p, ExprP a, ExprP b) {
+        int depth = std::max(a->depth, b->depth) + 1;
+        if (depth > 4 * maxnest) fail(p, "expression too long: split it over several statements");
         auto e = std::make_unique<Expr>(Expr::Binary, p);
+        e->depth = depth;
         e->name = op;
         e->args.push_back(std::move(a));
         e->args.push_back(std::move(b));
@@ -651,6 +672,7 @@ struct Parser {
 
     // expr = andx { ("OR" | "XOR") andx }
     ExprP expr() {
+        Deeper d(*this);
         ExprP a = andx();
         while (isword("OR") || isword("XOR")) {
             std::string op = cur().upper;
@@ -673,10 +695,12 @@ struct Parser {
     // notx = "NOT" notx | cmp
     ExprP notx() {
         if (isword("NOT")) {
+            Deeper d(*this);
             auto e = std::make_unique<Expr>(Expr::Unary, cur().pos);
             e->name = "NOT";
             ++i;
             e->args.push_back(notx());
+            e->depth = e->args[0]->depth + 1;
             return e;
         }
         return cmp();
@@ -737,6 +761,7 @@ struct Parser {
     // neg = "-" neg | "+" neg | pow
     ExprP neg() {
         if (isop("-") || isop("+")) {
+            Deeper d(*this);
             std::string op = cur().text;
             Pos p = cur().pos;
             ++i;
@@ -759,6 +784,7 @@ struct Parser {
             }
             auto e = std::make_unique<Expr>(Expr::Unary, p);
             e->name = "-";
+            e->depth = a->depth + 1;
             e->args.push_back(std::move(a));
             return e;
         }

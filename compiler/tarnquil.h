@@ -84,6 +84,7 @@ struct Expr {
     int32_t ival = 0;
     long double fval = 0;
     bool parens = false;  // Call/Member written with an argument list
+    int depth = 1;        // levels of the tree below and with this node
     std::vector<ExprP> args;
     // Set by the check.
     Ty ty = Ty::None;

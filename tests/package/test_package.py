@@ -65,7 +65,7 @@ class InstalledRuntimeTest(unittest.TestCase):
         shutil.rmtree(cls.tmp)
 
     def build(self, source, name, *defines):
-        out = os.path.join(self.tmp, "build-" + name)
+        out = os.path.join(self.tmp, "build-" + os.path.basename(source))
         run(CMAKE, "-S", source, "-B", out, "-G", GENERATOR, "-DCMAKE_PREFIX_PATH=" + self.prefix, *defines)
         run(CMAKE, "--build", out)
         return os.path.join(out, name)
@@ -73,7 +73,7 @@ class InstalledRuntimeTest(unittest.TestCase):
     def test_installed_files(self):
         files = files_under(self.prefix)
         self.assertEqual({f for f in files if f.startswith("include/")}, installed_headers())
-        self.assertLessEqual({"lib/tarnquil/libtarnquil.a", "lib/tarnquil/start.o", "lib/tarnquil/program.ld",
+        self.assertLessEqual({"bin/tarnquil", "lib/tarnquil/libtarnquil.a", "lib/tarnquil/start.o", "lib/tarnquil/program.ld",
                               "lib/tarnquil/libdl.so.2", "lib/cmake/Tarnquil/TarnquilConfig.cmake",
                               "lib/cmake/Tarnquil/TarnquilConfigVersion.cmake"}, files)
         # The loader stub stays off the loader's search path.
@@ -84,11 +84,7 @@ class InstalledRuntimeTest(unittest.TestCase):
                 self.assertNotIn(ROOT.encode(), text, f)
                 self.assertNotIn(os.path.abspath(BUILD).encode(), text, f)
 
-    def test_example_builds_and_runs(self):
-        # The copy the package ships, as a user would take it.
-        shipped = os.path.join(self.prefix, DOC, "examples", "hello")
-        self.assertEqual(files_under(shipped), files_under(EXAMPLE))
-        prog = self.build(shipped, "hello")
+    def check_hello(self, prog):
         with Session(prog) as s:
             s.expect(PROMPT)
             s.send(b" ")
@@ -100,6 +96,24 @@ class InstalledRuntimeTest(unittest.TestCase):
         _, data = sections(prog)[".data"]
         self.assertEqual(data[:len(note)], note)
         self.assertRegex(data[len(note):len(note) + 40], rb"^Tarnquil\d{4}\0hello\0")
+
+    def test_example_builds_and_runs(self):
+        # The copies the package ships, as a user would take them: the
+        # program in BASIC, and the same program in C++.
+        examples = os.path.join(self.prefix, DOC, "examples")
+        self.assertEqual(files_under(examples), files_under(os.path.dirname(EXAMPLE)))
+        for name in ("hello", "hello-cpp"):
+            with self.subTest(example=name):
+                self.check_hello(self.build(os.path.join(examples, name), "hello"))
+
+    def test_installed_compiler_builds_the_example(self):
+        # Outside the tree and without CMake: the command alone.
+        folder = os.path.join(self.tmp, "by-hand")
+        shutil.copytree(EXAMPLE, folder)
+        tarnquil = os.path.join(self.prefix, "bin", "tarnquil")
+        run(tarnquil, "hello.bas", cwd=folder)
+        self.check_hello(os.path.join(folder, "hello"))
+        self.assertRegex(run(tarnquil, "--version"), r"^tarnquil \d+\.\d+\.\d+\n$")
 
     def test_dynamic_program_with_a_module(self):
         prog = self.build(os.path.join(HERE, "linked"), "linked", "-DMODULE=" + os.path.join(BIN, "objmod.o"))

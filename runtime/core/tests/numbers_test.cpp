@@ -214,3 +214,10 @@ TEST(Numbers, PrintShowsStrText) {
 }
 
 }  // namespace
+
+// narrow32 stores an exact 64-bit result as fround stores a number.
+TEST(Numbers, Narrow32) {
+    const int64_t rows[] = {0, -1, INT32_MAX, INT32_MIN, (int64_t)INT32_MAX + 1, (int64_t)INT32_MIN - 1,
+                            4000000000LL, -4000000000LL, INT64_MAX};
+    for (int64_t v : rows) EXPECT_EQ(narrow32(v), fround((long double)v)) << v;
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app.h"
+#include "core/command.h"
 #include "core/strfuncs.h"
 
 namespace {
@@ -292,3 +293,36 @@ TEST(StrFuncs, strinsert) {
 }
 
 }  // namespace
+
+// CHR$ of any number: the byte n AND 255, in a temporary of its own.
+TEST(StrFuncs, CHR$) {
+    const struct {
+        int32_t n;
+        char want;
+    } rows[] = {{65, 'A'}, {0, '\0'}, {255, '\xff'}, {256 + 66, 'B'}, {-1, '\xff'}, {INT32_MIN, '\0'}};
+    for (const auto& r : rows) {
+        const Descriptor* before = curtemp;
+        expectTemp(CHR$(r.n), string(1, r.want), before, "CHR$(" + std::to_string(r.n) + ")");
+    }
+}
+
+// COMMANDCOUNT and COMMAND$ over the vector start-up keeps.
+TEST(StrFuncs, CommandLine) {
+    char a0[] = "./prog", a1[] = "one", a2[] = "";
+    char* vec[] = {a0, a1, a2, nullptr};
+    const int32_t savedc = argc;
+    char** savedv = argv;
+    argc = 3;
+    argv = vec;
+    EXPECT_EQ(COMMANDCOUNT(), 2);
+    const struct {
+        int32_t n;
+        const char* want;
+    } rows[] = {{0, "./prog"}, {1, "one"}, {2, ""}, {3, ""}, {-1, ""}, {INT32_MAX, ""}};
+    for (const auto& r : rows) EXPECT_EQ(str(COMMAND$(r.n)), r.want) << "COMMAND$(" << r.n << ")";
+    EXPECT_EQ(COMMAND$(1).ptr, a1) << "the argument itself, not a copy";
+    argc = 0;
+    EXPECT_EQ(COMMANDCOUNT(), 0) << "no vector at all";
+    argc = savedc;
+    argv = savedv;
+}

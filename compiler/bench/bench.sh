@@ -1,0 +1,72 @@
+#!/bin/sh
+# The compiler's figures: translation speed of the front-end alone, a
+# whole build against compiling the same program written in C++ with the
+# same recipe, and each program's size against its size in C++.
+set -e
+build="$(cd "${1:-build}" && pwd)"
+here="$(cd "$(dirname "$0")" && pwd)"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+/usr/bin/python3 - "$build" "$here" "$work" <<'PY'
+import os, statistics, subprocess, sys, time
+build, here, work = sys.argv[1:4]
+tarnquil = os.path.join(build, "tarnquil")
+
+def best(cmd, n=5):
+    times = []
+    for _ in range(n):
+        t = time.perf_counter()
+        subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL)
+        times.append(time.perf_counter() - t)
+    return min(times), statistics.median(times)
+
+# A source of 100,000 lines of the usual statements.
+body = []
+for k in range(100000 // 10):
+    body += ['a$ = "line %d" + STR$(i)' % k, "i = i + %d" % k,
+             'IF i > %d THEN PRINT "big"; i ELSE PRINT a$; LEN(a$)' % k,
+             "FOR j = 1 TO %d: PRINT j;: NEXT j" % (k % 7), 'COLOR 15, %d: PRINT "x";: COLOR 7, 0' % (k % 8),
+             "DO WHILE i < %d: i = i + 1: LOOP" % k, 'b$ = LEFT$(a$, %d) + RIGHT$(a$, 2)' % (k % 9),
+             "x = x / 2 + TIMER", 'IF a$ = b$ THEN GOTO l%d' % k, "l%d: PRINT HEX$(i)" % k]
+src = os.path.join(work, "big.bas")
+with open(src, "w") as f:
+    f.write("DEFINT i, j\nDEFDBL x\n" + "\n".join(body) + "\n")
+lines = len(body) + 2
+print("== compiler: translation of %d lines (front-end alone, best of 5)" % lines)
+for what, args in (("--check", ["--check"]), ("--emit-cpp", ["--emit-cpp", "-o", os.devnull])):
+    t, _ = best([tarnquil, src] + args)
+    print("%-14s %8.3f s  %10.0f lines/s" % (what, t, lines / t))
+
+# One program both ways: tarnquil hello.bas against g++ on the same program
+# written in C++, with the flags tarnquil uses.
+with open(os.path.join(work, "hello.bas"), "w") as f:
+    f.write('$APPTYPE CONSOLE\napp.title = "Hello from Tarnquil"\nPRINT "Hello, world!"\nPAUSE\n')
+with open(os.path.join(work, "hello.cpp"), "w") as f:
+    f.write('#include "console/keyboard.h"\n#include "console/print.h"\n\nint main() {\n'
+            '    apptitle({"Hello from Tarnquil", 19});\n    PRINT("Hello, world!");\n    PAUSE();\n    return 0;\n}\n')
+root = os.path.normpath(os.path.join(here, "..", ".."))
+start = [os.path.join(d, f) for d, _, fs in os.walk(os.path.join(build, "runtime")) for f in fs if f == "start.S.o"][0]
+gxx = ["g++", "-m32", "-std=gnu++17", "-Os", "-ffreestanding", "-fno-pie", "-fno-exceptions", "-fno-rtti",
+       "-fno-stack-protector", "-fno-threadsafe-statics", "-fno-use-cxa-atexit", "-fno-sized-deallocation",
+       "-fno-asynchronous-unwind-tables", "-fno-unwind-tables", "-fno-ident", "-fcf-protection=none",
+       "-fno-tree-loop-distribute-patterns", "-ffunction-sections", "-fdata-sections", "-Wall", "-Wextra",
+       "-I" + os.path.join(root, "runtime"), "-I" + os.path.join(build, "include"),
+       os.path.join(work, "hello.cpp"), start, "-nostdlib", "-no-pie", "-static", "-Wl,--gc-sections",
+       "-Wl,--build-id=none", "-Wl,-z,noseparate-code", "-Wl,-z,norelro", "-Wl,-s",
+       "-Wl,-T," + os.path.join(root, "cmake", "program.ld"), os.path.join(build, "runtime", "libtarnquil.a"),
+       "-lgcc", "-o", os.path.join(work, "hello-cpp")]
+_, ours = best([tarnquil, os.path.join(work, "hello.bas"), "-o", os.path.join(work, "hello")])
+_, theirs = best(gxx)
+print("== compiler: a whole build, median of 5")
+print("tarnquil hello.bas %8.3f s" % ours)
+print("g++ hello.cpp      %8.3f s" % theirs)
+print("ratio              %8.2f" % (ours / theirs))
+
+print("== compiler: size of each program built from BASIC against its size in C++")
+with open(os.path.join(here, "handsizes.txt")) as f:
+    rows = [l.split() for l in f if l.strip() and not l.startswith("#")]
+for name, hand in rows:
+    size = os.path.getsize(os.path.join(build, "bin", name))
+    print("%-12s %6d %6d  %5.3f" % (name, size, int(hand), size / int(hand)))
+PY
