@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
     if ((checkonly && (emitcpp || run)) || (emitcpp && run)) return failure("--check, --emit-cpp and --run exclude each other");
     if (!depfile.empty() && !emitcpp) return failure("--depfile goes with --emit-cpp");
 
-    Source src;
+    Source& src = *new Source;
     src.path = input;
     src.folder = dirname_of(input);
     {
@@ -222,9 +222,10 @@ int main(int argc, char** argv) {
 
     Diagnostics diag;
     diag.src = &src;
-    std::vector<Token> toks = tokenize(src, diag);
-    Program prog = parse(toks, src, diag);
-    Checked checked = check(prog, diag);
+    // The records live until the process ends: nothing is torn down.
+    auto& toks = *new Tokens(src, diag);
+    auto& prog = *new Program(parse(toks, src, diag));
+    auto& checked = *new Checked(check(prog, diag));
     if (diag.any()) {
         diag.print();
         return 1;

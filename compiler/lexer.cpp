@@ -26,9 +26,16 @@ struct Lexer {
     size_t i = 0;
     int line = 1;
     size_t linestart = 0;
-    std::vector<Token> out;
+    // The tokens made and not yet forgotten: the parser reads a few behind
+    // and ahead of where it stands, never more.
+    Token* ring;
+    size_t& count;
+    bool ended = false;
 
-    Lexer(const Source& s, Diagnostics& d) : src(s), diag(d), b(s.bytes) {}
+    Lexer(const Source& s, Diagnostics& d, Tokens& to) : src(s), diag(d), b(s.bytes), ring(to.ring), count(to.count) {}
+
+    void emit(Token&& t) { ring[count++ % Tokens::window] = std::move(t); }
+    Token& back() { return ring[(count - 1) % Tokens::window]; }
 
     Pos here(size_t at) const { return {line, (int)(at - linestart) + 1}; }
     char peek(size_t k = 0) const { return i + k < b.size() ? b[i + k] : '\0'; }
@@ -49,13 +56,13 @@ struct Lexer {
         t.kind = k;
         t.text = std::move(text);
         t.pos = p;
-        out.push_back(std::move(t));
+        emit(std::move(t));
     }
 
     // A statement starts here: REM is a comment only in that place.
-    bool stmtstart() const {
-        if (out.empty()) return true;
-        const Token& t = out.back();
+    bool stmtstart() {
+        if (count == 0) return true;
+        const Token& t = back();
         return t.kind == Tok::Eol || (t.kind == Tok::Op && t.text == ":") ||
                (t.kind == Tok::Word && (t.upper == "THEN" || t.upper == "ELSE"));
     }
@@ -64,19 +71,27 @@ struct Lexer {
         while (!ateol(i)) ++i;
     }
 
-    void run() {
-        // The error of a line is the lexer's only one: the parser reports
-        // the rest, and a bad byte would otherwise cascade.
-        while (i < b.size()) {
+    // Reads one lexeme (or the end), making at least one token unless the
+    // bytes were blanks or comments. The error of a line is the lexer's
+    // only one: the parser reports the rest, and a bad byte would
+    // otherwise cascade.
+    void step() {
+        if (i >= b.size()) {
+            push(Tok::Eol, "", here(i));
+            push(Tok::End, "", here(i));
+            ended = true;
+            return;
+        }
+        {
             char c = b[i];
             if (c == '\n' || (c == '\r' && ateol(i))) {
                 push(Tok::Eol, "", here(i));
                 newline();
-                continue;
+                return;
             }
             if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
                 ++i;
-                continue;
+                return;
             }
             if (c == '_' && (i == 0 || b[i - 1] == ' ' || b[i - 1] == '\t')) {
                 size_t k = i + 1;
@@ -84,33 +99,33 @@ struct Lexer {
                 if (ateol(k)) {
                     i = k;
                     if (i < b.size()) newline();
-                    continue;
+                    return;
                 }
             }
             if (c == '\'') {
                 skipline();
-                continue;
+                return;
             }
             Pos p = here(i);
             if (c == '"') {
                 literal(p);
-                continue;
+                return;
             }
             if (isletter(c) || (c == '$' && isletter(peek(1)))) {
                 word(p);
-                continue;
+                return;
             }
             if (isdigit_(c)) {
                 number(p);
-                continue;
+                return;
             }
             if (c == '&') {
                 if ((peek(1) == 'H' || peek(1) == 'h') && ishex(peek(2))) {
                     hexnumber(p);
-                    continue;
+                    return;
                 }
                 bad(p, "'&' is not an operator: join texts with '+'");
-                continue;
+                return;
             }
             static const char* const ops2[] = {"<>", "<=", ">=", nullptr};
             bool two = false;
@@ -121,21 +136,19 @@ struct Lexer {
                     two = true;
                     break;
                 }
-            if (two) continue;
+            if (two) return;
             if (std::string("+-*/\\^=<>(),;:").find(c) != std::string::npos) {
                 push(Tok::Op, std::string(1, c), p);
                 ++i;
-                continue;
+                return;
             }
             if (c == '.') {
                 bad(p, isdigit_(peek(1)) ? "a number needs a digit before its point" : "unexpected '.'");
-                continue;
+                return;
             }
             std::string shown = (unsigned char)c < 32 || (unsigned char)c > 126 ? "byte " + std::to_string((unsigned char)c) : std::string("'") + c + "'";
             bad(p, "unexpected " + shown);
         }
-        push(Tok::Eol, "", here(i));
-        push(Tok::End, "", here(i));
     }
 
     // Reports a bad byte and drops the rest of the line.
@@ -148,7 +161,7 @@ struct Lexer {
         t.kind = Tok::Op;
         t.text = "\x01";  // never valid: the parser skips it silently
         t.pos = p;
-        out.push_back(t);
+        emit(std::move(t));
     }
 
     void literal(Pos p) {
@@ -161,7 +174,7 @@ struct Lexer {
                 t.kind = Tok::Op;
                 t.text = "\x01";
                 t.pos = p;
-                out.push_back(t);
+                emit(std::move(t));
                 return;
             }
             if (b[i] == '"') {
@@ -191,9 +204,9 @@ struct Lexer {
             skipline();
             return;
         }
-        out.push_back(t);
+        emit(std::move(t));
         if (peek() == '.' && isletter(peek(1))) {
-            out.back().dot = true;
+            back().dot = true;
             push(Tok::Op, ".", here(i));
             ++i;
         }
@@ -221,7 +234,7 @@ struct Lexer {
             t.isint = true;
             t.ival = (int32_t)t.fval;
         }
-        out.push_back(t);
+        emit(std::move(t));
         if (isletter(peek()) || peek() == '$') {
             // "2x": a name cannot start with a digit.
             bad(here(i), "a name cannot start with a digit");
@@ -251,15 +264,18 @@ struct Lexer {
         t.isint = true;
         t.ival = (int32_t)v;
         t.fval = t.ival;
-        out.push_back(t);
+        emit(std::move(t));
         if (isletter(peek()) || isdigit_(peek())) bad(here(i), "a hexadecimal number has at most 8 digits");
     }
 };
 
 }  // namespace
 
-std::vector<Token> tokenize(const Source& src, Diagnostics& diag) {
-    Lexer lx(src, diag);
-    lx.run();
-    return std::move(lx.out);
+Tokens::Tokens(const Source& src, Diagnostics& diag) : lexer(new Lexer(src, diag, *this)) {}
+
+const Token& Tokens::more(size_t j) {
+    Lexer& lx = *static_cast<Lexer*>(lexer);
+    while (count <= j && !lx.ended) lx.step();
+    if (j >= count) j = count - 1;  // the End token, for ever
+    return ring[j % window];
 }

@@ -21,7 +21,7 @@ const char* const stmtwords[] = {"CLS",   "COLOR", "LOCATE",  "INPUT",     "PAUS
 
 bool isstmtword(const std::string& u) {
     for (int i = 0; stmtwords[i]; ++i)
-        if (u == stmtwords[i]) return true;
+        if (u[0] == stmtwords[i][0] && u == stmtwords[i]) return true;
     return isreserved(u);
 }
 
@@ -61,7 +61,7 @@ std::string nearest(const std::string& u) {
 }
 
 struct Parser {
-    const std::vector<Token>& t;
+    Tokens* t;
     const Source& src;
     Diagnostics& diag;
     Program prog;
@@ -85,12 +85,14 @@ struct Parser {
     // Open loops, innermost last: 'F' or 'D', with their numbers.
     std::vector<std::pair<char, int>> loopstack;
 
-    Parser(const std::vector<Token>& toks, const Source& s, Diagnostics& d) : t(toks), src(s), diag(d) {}
+    Parser(Tokens& toks, const Source& s, Diagnostics& d) : t(&toks), src(s), diag(d) {}
 
-    const Token& cur() const { return t[i]; }
-    const Token& ahead(size_t k) const { return t[std::min(i + k, t.size() - 1)]; }
-    bool isword(const char* w) const { return cur().kind == Tok::Word && cur().upper == w; }
-    bool isop(const char* o) const { return cur().kind == Tok::Op && cur().text == o; }
+    const Token& cur() const { return (*t)[i]; }
+    const Token& ahead(size_t k) const { return (*t)[i + k]; }
+    // The first byte settles almost every comparison.
+    static bool same(const std::string& a, const char* w) { return !a.empty() && a[0] == w[0] && a == w; }
+    bool isword(const char* w) const { return cur().kind == Tok::Word && same(cur().upper, w); }
+    bool isop(const char* o) const { return cur().kind == Tok::Op && same(cur().text, o); }
     bool ateos() const {
         return cur().kind == Tok::Eol || cur().kind == Tok::End || isop(":") ;
     }
@@ -200,7 +202,7 @@ struct Parser {
         size_t start = i;
         try {
             const Token& k = cur();
-            bool linestart = start == 0 || t[start - 1].kind == Tok::Eol;
+            bool linestart = start == 0 || (*t)[start - 1].kind == Tok::Eol;
             if (k.kind == Tok::Word && k.text[0] == '$') {
                 if (!linestart) fail(k.pos, "a metacommand stands alone at the start of a line");
                 meta();
@@ -882,7 +884,7 @@ struct Parser {
 
 }  // namespace
 
-Program parse(const std::vector<Token>& toks, const Source& src, Diagnostics& diag) {
+Program parse(Tokens& toks, const Source& src, Diagnostics& diag) {
     Parser p(toks, src, diag);
     p.file();
     return std::move(p.prog);

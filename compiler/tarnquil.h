@@ -57,7 +57,19 @@ struct Token {
     bool dot = false;  // a word immediately followed by "." and a member name
 };
 
-std::vector<Token> tokenize(const Source& src, Diagnostics& diag);
+// The tokens of a source, made as the parser reads them: token j stays
+// readable while the parser stands within a few tokens of it.
+struct Tokens {
+    static const size_t window = 64;
+    Tokens(const Source& src, Diagnostics& diag);
+    const Token& operator[](size_t j) { return j < count ? ring[j % window] : more(j); }
+    Token ring[window];
+    size_t count = 0;  // tokens made so far
+    void* lexer;
+
+private:
+    const Token& more(size_t j);
+};
 
 // ---------------------------------------------------------------- types
 
@@ -134,7 +146,7 @@ struct Program {
     std::vector<Resource> resources;
 };
 
-Program parse(const std::vector<Token>& toks, const Source& src, Diagnostics& diag);
+Program parse(Tokens& toks, const Source& src, Diagnostics& diag);
 
 // ---------------------------------------------------------------- check
 

@@ -2,7 +2,8 @@
 // object members. The parser, the check and the emitter read these tables.
 #include "tarnquil.h"
 
-#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 const char* const reserved[] = {
     "PRINT", "IF",     "THEN",   "ELSE",     "ELSEIF", "FOR",    "TO",     "STEP",   "NEXT",   "DO",
@@ -11,10 +12,10 @@ const char* const reserved[] = {
     "BYVAL", "BYREF",  "DEFSTR", "DEFINT",   "DEFDBL", "AND",    "OR",     "XOR",    "NOT",    "MOD",
     "REM",   "SELECT", "CASE",   "CONST",    nullptr};
 
+// Every word of a source is looked up here: by hash, not by scanning.
 bool isreserved(const std::string& upper) {
-    for (int i = 0; reserved[i]; ++i)
-        if (upper == reserved[i]) return true;
-    return false;
+    static const std::unordered_set<std::string> words(reserved, reserved + sizeof reserved / sizeof *reserved - 1);
+    return words.count(upper) != 0;
 }
 
 // Arguments: 'n' a number, 's' a text, '?' either.
@@ -36,9 +37,13 @@ const FuncInfo functions[] = {
     {nullptr, 0, 0, nullptr, Ty::None, false}};
 
 const FuncInfo* findfunction(const std::string& upper) {
-    for (const FuncInfo* f = functions; f->name; ++f)
-        if (upper == f->name) return f;
-    return nullptr;
+    static const std::unordered_map<std::string, const FuncInfo*> byname = [] {
+        std::unordered_map<std::string, const FuncInfo*> m;
+        for (const FuncInfo* f = functions; f->name; ++f) m[f->name] = f;
+        return m;
+    }();
+    auto it = byname.find(upper);
+    return it == byname.end() ? nullptr : it->second;
 }
 
 Kind typename_kind(const std::string& u) {
