@@ -138,6 +138,11 @@ struct Checker {
 
     static std::string opname(const std::string& op) { return "'" + op + "'"; }
 
+    // What a variable of a kind gives as a value; None for objects.
+    static Ty valuetype(Kind k) {
+        return k == Kind::Int ? Ty::Int : k == Kind::Dbl ? Ty::Float : k == Kind::Str ? Ty::Str : Ty::None;
+    }
+
     void expr(ExprP& e) {
         switch (e->k) {
             case Expr::Num: e->ty = e->isint ? Ty::Int : Ty::Float; return;
@@ -146,10 +151,8 @@ struct Checker {
                 const Variable* v = lookup(e->name, e->pos);
                 if (!v) return;
                 e->objkind = v->kind;
-                if (v->kind == Kind::Int) e->ty = Ty::Int;
-                else if (v->kind == Kind::Dbl) e->ty = Ty::Float;
-                else if (v->kind == Kind::Str) e->ty = Ty::Str;
-                else diag.error(e->pos, "'" + sp(e->pos, e->name) + "' is a " + kindname(v->kind) + " object: use one of its members");
+                e->ty = valuetype(v->kind);
+                if (e->ty == Ty::None) diag.error(e->pos, "'" + sp(e->pos, e->name) + "' is a " + kindname(v->kind) + " object: use one of its members");
                 return;
             }
             case Expr::Call: call(e); return;
@@ -400,10 +403,8 @@ struct Checker {
         const Variable* v = lookup(target->name, target->pos);
         if (!v) return;
         target->objkind = v->kind;
-        if (v->kind == Kind::Str) target->ty = Ty::Str;
-        else if (v->kind == Kind::Int) target->ty = Ty::Int;
-        else if (v->kind == Kind::Dbl) target->ty = Ty::Float;
-        else {
+        target->ty = valuetype(v->kind);
+        if (target->ty == Ty::None) {
             diag.error(target->pos, "'" + sp(target->pos, target->name) + "' is a " + kindname(v->kind) + " object and cannot be assigned");
             return;
         }

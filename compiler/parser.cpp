@@ -386,28 +386,10 @@ struct Parser {
         s->objpos = objpos;
         s->nextpos = mpos;
         if (isop("(")) {
-            ++i;
             s->trailing = true;  // written with parentheses
-            if (!isop(")")) {
-                for (;;) {
-                    s->args.push_back(expr());
-                    if (isop(",")) {
-                        ++i;
-                        continue;
-                    }
-                    break;
-                }
-            }
-            expectop(")", "')'");
+            s->args = arglist();
         } else if (!ateos() && !isword("ELSE")) {
-            for (;;) {
-                s->args.push_back(expr());
-                if (isop(",")) {
-                    ++i;
-                    continue;
-                }
-                break;
-            }
+            commalist(s->args);
         }
         return s;
     }
@@ -522,6 +504,21 @@ struct Parser {
         }
     }
 
+    // The statements of a loop up to the word that closes it, which is
+    // taken; EXIT inside finds the loop by its kind ('F' or 'D').
+    Block loopbody(Stmt& s, char kind, const char* closer, Pos p, const char* unclosed) {
+        s.loopid = ++loops;
+        loopstack.push_back({kind, s.loopid});
+        std::string stop;
+        Block body = block({closer}, &stop);
+        loopstack.pop_back();
+        if (stop.empty()) fail(p, unclosed);
+        newstmt();
+        s.nextpos = cur().pos;
+        ++i;
+        return body;
+    }
+
     // for = "FOR" var "=" expr "TO" expr EOL block "NEXT" [ var ]
     StmtP forstmt(Pos p) {
         auto s = make(Stmt::For, p);
@@ -538,15 +535,7 @@ struct Parser {
         ++i;
         s->args.push_back(expr());
         if (isword("STEP")) fail(cur().pos, "FOR ... STEP is not supported yet");
-        s->loopid = ++loops;
-        loopstack.push_back({'F', s->loopid});
-        std::string stop;
-        Block body = block({"NEXT"}, &stop);
-        loopstack.pop_back();
-        if (stop.empty()) fail(p, "FOR without NEXT");
-        newstmt();
-        s->nextpos = cur().pos;
-        ++i;
+        Block body = loopbody(*s, 'F', "NEXT", p, "FOR without NEXT");
         if (cur().kind == Tok::Word && !isword("ELSE")) {
             if (cur().upper != s->name) {
                 diag.error(cur().pos, "NEXT " + cur().text + " does not match FOR " + forname);
@@ -567,14 +556,7 @@ struct Parser {
             ++i;
             s->conds.push_back(expr());
         }
-        s->loopid = ++loops;
-        loopstack.push_back({'D', s->loopid});
-        std::string stop;
-        Block body = block({"LOOP"}, &stop);
-        loopstack.pop_back();
-        if (stop.empty()) fail(p, "DO without LOOP");
-        newstmt();
-        ++i;
+        Block body = loopbody(*s, 'D', "LOOP", p, "DO without LOOP");
         if (isword("WHILE") || isword("UNTIL")) {
             if (s->top) fail(cur().pos, "a DO loop tests its condition at the top or at the bottom, not both");
             s->bottom = true;
@@ -592,14 +574,7 @@ struct Parser {
         s->top = true;
         s->whiletest = true;
         s->conds.push_back(expr());
-        s->loopid = ++loops;
-        loopstack.push_back({'D', s->loopid});
-        std::string stop;
-        Block body = block({"WEND"}, &stop);
-        loopstack.pop_back();
-        if (stop.empty()) fail(p, "WHILE without WEND");
-        newstmt();
-        ++i;
+        Block body = loopbody(*s, 'D', "WEND", p, "WHILE without WEND");
         s->blocks.push_back(std::move(body));
         return s;
     }
@@ -672,29 +647,43 @@ struct Parser {
         return e;
     }
 
-    // expr = andx { ("OR" | "XOR") andx }
+    // The binary operators by precedence, loosest first: OR XOR, AND, (NOT),
+    // comparisons, + -, MOD, \, * /, (unary minus), ^.
+    static const char* const* operators(int level) {
+        static const char* const table[][7] = {
+            {"OR", "XOR", nullptr}, {"AND", nullptr}, {nullptr}, {"=", "<>", "<", ">", "<=", ">=", nullptr},
+            {"+", "-", nullptr},    {"MOD", nullptr}, {"\\", nullptr}, {"*", "/", nullptr}};
+        return table[level];
+    }
+
+    // The operator of this level at the current token, or nullptr.
+    const char* operatorhere(int level) const {
+        for (const char* const* op = operators(level); *op; ++op)
+            if ((*op)[0] >= 'A' && (*op)[0] <= 'Z' ? isword(*op) : isop(*op)) return *op;
+        return nullptr;
+    }
+
+    // expr = level0
     ExprP expr() {
         Deeper d(*this);
-        ExprP a = andx();
-        while (isword("OR") || isword("XOR")) {
-            std::string op = cur().upper;
+        return binarylevel(0);
+    }
+
+    // levelN = levelN+1 { op-of-N levelN+1 }, with NOT at level 2 and unary
+    // minus at level 8
+    ExprP binarylevel(int level) {
+        if (level == 2) return notx();
+        if (level == 8) return neg();
+        ExprP a = binarylevel(level + 1);
+        while (const char* op = operatorhere(level)) {
             Pos p = cur().pos;
             ++i;
-            a = binary(op, p, std::move(a), andx());
+            a = binary(op, p, std::move(a), binarylevel(level + 1));
         }
         return a;
     }
-    // andx = notx { "AND" notx }
-    ExprP andx() {
-        ExprP a = notx();
-        while (isword("AND")) {
-            Pos p = cur().pos;
-            ++i;
-            a = binary("AND", p, std::move(a), notx());
-        }
-        return a;
-    }
-    // notx = "NOT" notx | cmp
+
+    // notx = "NOT" notx | level3
     ExprP notx() {
         if (isword("NOT")) {
             Deeper d(*this);
@@ -705,60 +694,7 @@ struct Parser {
             e->depth = e->args[0]->depth + 1;
             return e;
         }
-        return cmp();
-    }
-    // cmp = add { ("=" | "<>" | "<" | ">" | "<=" | ">=") add }
-    ExprP cmp() {
-        ExprP a = add();
-        while (isop("=") || isop("<>") || isop("<") || isop(">") || isop("<=") || isop(">=")) {
-            std::string op = cur().text;
-            Pos p = cur().pos;
-            ++i;
-            a = binary(op, p, std::move(a), add());
-        }
-        return a;
-    }
-    // add = mod { ("+" | "-") mod }
-    ExprP add() {
-        ExprP a = mod();
-        while (isop("+") || isop("-")) {
-            std::string op = cur().text;
-            Pos p = cur().pos;
-            ++i;
-            a = binary(op, p, std::move(a), mod());
-        }
-        return a;
-    }
-    // mod = idiv { "MOD" idiv }
-    ExprP mod() {
-        ExprP a = idiv();
-        while (isword("MOD")) {
-            Pos p = cur().pos;
-            ++i;
-            a = binary("MOD", p, std::move(a), idiv());
-        }
-        return a;
-    }
-    // idiv = mul { "\" mul }
-    ExprP idiv() {
-        ExprP a = mul();
-        while (isop("\\")) {
-            Pos p = cur().pos;
-            ++i;
-            a = binary("\\", p, std::move(a), mul());
-        }
-        return a;
-    }
-    // mul = neg { ("*" | "/") neg }
-    ExprP mul() {
-        ExprP a = neg();
-        while (isop("*") || isop("/")) {
-            std::string op = cur().text;
-            Pos p = cur().pos;
-            ++i;
-            a = binary(op, p, std::move(a), neg());
-        }
-        return a;
+        return binarylevel(3);
     }
     // neg = "-" neg | "+" neg | pow
     ExprP neg() {
@@ -803,19 +739,20 @@ struct Parser {
         return a;
     }
 
+    // commalist = expr { "," expr }
+    void commalist(std::vector<ExprP>& args) {
+        args.push_back(expr());
+        while (isop(",")) {
+            ++i;
+            args.push_back(expr());
+        }
+    }
+
+    // arglist = "(" [ commalist ] ")"
     std::vector<ExprP> arglist() {
         std::vector<ExprP> args;
         expectop("(", "'('");
-        if (!isop(")")) {
-            for (;;) {
-                args.push_back(expr());
-                if (isop(",")) {
-                    ++i;
-                    continue;
-                }
-                break;
-            }
-        }
+        if (!isop(")")) commalist(args);
         expectop(")", "')'");
         return args;
     }
