@@ -32,7 +32,10 @@ struct Lexer {
     size_t& count;
     bool ended = false;
 
-    Lexer(const Source& s, Diagnostics& d, Tokens& to) : src(s), diag(d), b(s.bytes), ring(to.ring), count(to.count) {}
+    Lexer(const Source& s, Diagnostics& d, Tokens& to) : src(s), diag(d), b(s.bytes), ring(to.ring), count(to.count) {
+        // Some editors open a file with the byte-order mark of UTF-8.
+        if (b.compare(0, 3, "\xEF\xBB\xBF") == 0) i = linestart = 3;
+    }
 
     void emit(Token&& t) { ring[count++ % Tokens::window] = std::move(t); }
     Token& back() { return ring[(count - 1) % Tokens::window]; }

@@ -36,6 +36,9 @@ CASES = [
      b"14 20 -6 4 2\r\n", 0),
     ("logic", "PRINT 1 < 2; 2 < 1; NOT 5; NOT 0; 6 AND 3; 6 OR 3; 6 XOR 3; 2.5 AND 3; NOT 0.4\n", (),
      b"100127521\r\n", 0),
+    # Faithful translations that a C++ compiler would warn about, built without a word.
+    ("conditions-of-any-shape", "defint i\ni = 3\nIF i = i THEN PRINT \"t\";\nIF i * 2 THEN PRINT \"p\";\n"
+     "WHILE i * 0: WEND\nIF NOT i * 0 THEN PRINT \"n\";\nPRINT (i = i) + (i <> i); a$ = a$\n", (), b"tpn11\r\n", 0),
     ("comparison-then-and", "defint i\ni = 5\nIF i > 1 AND i < 9 THEN PRINT \"in\"\nIF i < 1 OR i = 5 THEN PRINT \"or\"\n", (),
      b"in\r\nor\r\n", 0),
     ("float-comparisons", "DEFDBL x\nx = 0.5\nPRINT x < 1; x > 1; x = 0.5; x <> 0.5; x >= 0.5; x <= 0.25\n", (),
