@@ -4,6 +4,7 @@
 #include "console/print.h"
 #include "core/strfuncs.h"
 #include "errors/rterror.h"
+#include "process/shell.h"
 #include "process/threads.h"
 #include "process/timer.h"
 
@@ -88,6 +89,17 @@ int main() {
         // Collected by THREADALIVE: the exit code is gone.
         PRINT(before, " ", THREADALIVE(id), " ", THREADWAIT(id), " ", THREADWAIT(1), " ",
               THREADALIVE(1));
+    } else if (is("notthreads") && argc > 2) {
+        // Ids of 0 and below name no thread, though waitpid would take them
+        // for any child: the running program that SHELL started stays
+        // unwaited for, its exit code kept for a wait of its own.
+        const int32_t child = SHELL(argv[2], 0);
+        PRINTON(THREADALIVE(0), " ");
+        PRINTON(THREADALIVE(-1), " ");
+        PRINTON(THREADWAIT(0), " ");
+        PRINTON(THREADWAIT(-1), " ");
+        int32_t status = 0;
+        PRINT(sys_waitpid(child, &status, 0) == child ? status >> 8 : -1);
     } else if (is("stacks")) {
         // Two threads at once, each 64 KiB deep in its own frames, while the
         // creator goes as deep on its own stack.
