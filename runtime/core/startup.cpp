@@ -8,5 +8,5 @@ extern "C" [[noreturn]] void startup() {
     pid = sys_getpid();
     __asm__ volatile("fwait\n\tfninit");
     stdinit();
-    sys_exit(main());
+    END(main());
 }

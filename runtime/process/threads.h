@@ -40,12 +40,16 @@ int32_t THREADALIVE(int32_t id);
 
 // The status of a fallback task that ends through the run-time error exit.
 extern "C" void threadexit(int32_t status);
+// END's step, declared in core/app.h; exit_group while a fallback task runs.
+extern "C" void threadgroupexit(int32_t status);
 
 extern char* threadspare;  // a stack given back, kept for the next thread
 int32_t threadstack();     // its base, or -errno
 void threadstackfree(char* base);
 
 ThreadRecord* threadfind(int32_t id);
+// The record whose stack the caller runs on; null in the main task.
+ThreadRecord* threadhere();
 void threadrelease(ThreadRecord* t);
 
 // The clone and the new task's first steps: sp holds the routine, its

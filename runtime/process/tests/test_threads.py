@@ -48,6 +48,12 @@ class ThreadTest(unittest.TestCase):
                 assert_bytes(out, b"0 0 0 0 3\r\n")
                 self.assertEqual(status, 0)
 
+    def test_program_ends_with_its_own_status_while_a_thread_runs(self):
+        for way, prefix in ways():
+            for how, status in [("end", 3), ("return", 3), ("rterror", 4)]:
+                with self.subTest(way=way, how=how):
+                    self.assertEqual(run(prefix, "threadprobe", "endrunning", how)[0], status)
+
     @unittest.skipUnless(native_i386(), "the kernel does not run i386 programs itself")
     def test_thread_ended_by_a_signal_gives_0(self):
         # Only a task of its own can be killed alone: the qemu-i386 fallback

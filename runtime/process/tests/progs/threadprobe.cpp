@@ -8,7 +8,8 @@
 #include "process/threads.h"
 #include "process/timer.h"
 
-static bool is(const char* name) { return strcompare(argv[1], hLEN(argv[1]), name, hLEN(name)) == 0; }
+static bool same(const char* a, const char* b) { return strcompare(a, hLEN(a), b, hLEN(b)) == 0; }
+static bool is(const char* name) { return same(argv[1], name); }
 
 #define THREAD(name) static int32_t __attribute__((stdcall)) name(int32_t p)
 
@@ -66,6 +67,11 @@ THREAD(fails) {
     rterror(p, p == ERR_LIBRARY ? "lib.so" : nullptr);
 }
 
+THREAD(outlives) {
+    SLEEP(0.3L);
+    return p;
+}
+
 static TimerObj timer;
 static volatile int32_t ticks;
 static void tick() { ++ticks; }
@@ -100,6 +106,13 @@ int main() {
         PRINTON(THREADWAIT(-1), " ");
         int32_t status = 0;
         PRINT(sys_waitpid(child, &status, 0) == child ? status >> 8 : -1);
+    } else if (is("endrunning")) {
+        // The ways a program ends while its thread still runs: the status
+        // is the program's, never the thread's 5.
+        THREADSTART(outlives, 5);
+        if (argc > 2 && same(argv[2], "end")) END(3);
+        if (argc > 2 && same(argv[2], "rterror")) rterror(ERR_INDEX);
+        return 3;
     } else if (is("stacks")) {
         // Two threads at once, each 64 KiB deep in its own frames, while the
         // creator goes as deep on its own stack.
