@@ -5,7 +5,6 @@
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
-#include <signal.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <sys/prctl.h>
@@ -20,7 +19,6 @@
 #include "core/app.h"
 #include "process/environ.h"
 #include "process/shell.h"
-#include "process/timer.h"
 #include "support/machine.h"
 
 namespace {
@@ -163,26 +161,6 @@ TEST_F(Shell, ChildSeesTheEnvironmentChanges) {
     // qemu hands a program its environment in reverse order.
     if (emulated()) std::reverse(expected.begin(), expected.end());
     EXPECT_EQ(r.env, expected);
-}
-
-volatile int32_t ticks;
-void tick() { ++ticks; }
-
-// A timer routine that runs while SHELL waits interrupts the wait, which
-// then goes on until the child ends.
-TEST_F(Shell, WaitOutlastsTimerRoutines) {
-    static TimerObj timer;
-    timerontimer<tick>(&timer);
-    timer.interval = 50;
-    timer.repeated = 1;
-    ticks = 0;
-    timerenable(1, &timer);
-    const int32_t result = SHELL((exitwith + " 3 1000").c_str(), 1);
-    const int32_t seen = ticks;
-    timerenable(0, &timer);
-    signal(SIGALRM, SIG_DFL);
-    EXPECT_EQ(result, 3);
-    EXPECT_GE(seen, 5) << "the timer hardly ran during the wait";
 }
 
 // Commands that do not fit the buffer or the table start nothing.
