@@ -40,7 +40,8 @@ int32_t THREADALIVE(int32_t id);
 
 // The status of a fallback task that ends through the run-time error exit.
 extern "C" void threadexit(int32_t status);
-// END's step, declared in core/app.h; exit_group while a fallback task runs.
+// END's step (a weak reference in core/end.cpp): exit_group while a
+// fallback task runs and the caller is the main task.
 extern "C" void threadgroupexit(int32_t status);
 
 extern char* threadspare;  // a stack given back, kept for the next thread

@@ -98,8 +98,8 @@ TEST(FileObject, OpenModesAndEof) {
     EXPECT_EQ(open(&w, dir.path, OPEN_WRITE), -EISDIR);
     EXPECT_EQ(handle(&w), 0);
 
-    // Mode 1 only writes: reading is the kernel's refusal, and it takes
-    // nothing (root would be let read a file opened read-write).
+    // Mode 1 opens for writing only: the kernel refuses a read even to
+    // root, whom permissions would not stop, and the item stays as it was.
     Descriptor wo{};
     ASSERT_GT(open(&wo, full, OPEN_WRITE), 0);
     char c = '#';
