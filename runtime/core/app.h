@@ -41,4 +41,4 @@ extern char appico[16];
 void stdinit();
 
 // END n: ends the process at once, touching nothing.
-[[noreturn]] inline void END(int32_t n = 0) { sys_exit(n); }
+[[noreturn]] void END(int32_t n = 0);

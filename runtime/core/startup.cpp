@@ -11,5 +11,5 @@ extern "C" [[noreturn]] void startup() {
     pid = sys_getpid();
     __asm__ volatile("fwait\n\tfninit");
     stdinit();
-    sys_exit(main(argc, argv, envp));
+    END(main(argc, argv, envp));
 }

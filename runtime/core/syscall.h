@@ -19,7 +19,6 @@ enum : int32_t {
     SYS_lseek = 19,
     SYS_getpid = 20,
     SYS_kill = 37,
-    SYS_rename = 38,
     SYS_signal = 48,
     SYS_ioctl = 54,
     SYS_umask = 60,
@@ -45,6 +44,9 @@ enum : int32_t {
     SYS_getcwd = 183,
     SYS_futex = 240,
     SYS_exit_group = 252,
+    SYS_openat = 295,
+    SYS_unlinkat = 301,
+    SYS_renameat = 302,
 };
 
 // ioctl requests on the terminal.
@@ -58,13 +60,17 @@ enum : uint32_t {
 // Kernel errors as system calls return them, under names of our own: the
 // hosted tests also see the C library's macros.
 enum : int32_t {
+    KE_PERM = -1,
+    KE_NOENT = -2,
     KE_INTR = -4,
     KE_2BIG = -7,
     KE_BADF = -9,
     KE_CHILD = -10,
     KE_AGAIN = -11,
+    KE_ACCES = -13,
     KE_EXIST = -17,
     KE_INVAL = -22,
+    KE_NOSPC = -28,
     KE_NOSYS = -38,
 };
 

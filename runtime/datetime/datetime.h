@@ -25,7 +25,11 @@ struct ZonedText {
 };
 
 uint32_t timenow();
+// Seconds west of Greenwich: the kernel's minutes west times 60, modulo 2^32.
 int32_t zoneoffset();
+// The kernel's zone record: minutes west of Greenwich, then the
+// daylight-saving type (not read).
+void zonerecord(int32_t* record);
 void splittime(uint32_t t, DateFields* f);
 // Modulo 2^32; Month outside 1 to 12 carries into whole years, the other
 // fields count linearly. DayOfWeek and DayOfYear are not read.

@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "console/keyboard.h"
-#include "core/descriptor.h"
+#include "core/app.h"
 
 const char errormessages[6][20] = {
     "Library not found  ", "Function not found ", "Insufficient memory",
@@ -37,5 +37,5 @@ void rterror(int32_t number, const char* detail) {
     printcrlf();
     termmode(MODE_NORMAL);
     if (threadexit) threadexit(number + 1);
-    sys_exit(number + 1);
+    END(number + 1);
 }

@@ -10,7 +10,11 @@ enum : int32_t {
     OF_READWRITE = 2,
     OF_CREATE = 0x40,
     OF_EXCLUSIVE = 0x80,
+    OF_TRUNCATE = 0x200,
+    OF_DIRECTORY = 0x10000,
+    OF_PATH = 0x200000,  // a handle that only names a place, for the *at calls
     SEEK_START = 0,
+    AT_CWD = -100,       // the *at calls' "relative to the working directory"
 };
 
 inline int32_t ptrarg(const void* p) { return (int32_t)(uintptr_t)p; }
@@ -28,6 +32,13 @@ inline int32_t sys_fstat(int32_t fd, void* record) { return syscall2(SYS_fstat, 
 inline int32_t sys_getcwd(char* buf, int32_t size) { return syscall2(SYS_getcwd, ptrarg(buf), size); }
 inline int32_t sys_chdir(const char* path) { return syscall1(SYS_chdir, ptrarg(path)); }
 inline int32_t sys_unlink(const char* path) { return syscall1(SYS_unlink, ptrarg(path)); }
-inline int32_t sys_rename(const char* from, const char* to) {
-    return syscall2(SYS_rename, ptrarg(from), ptrarg(to));
+// The same calls with names relative to a folder's handle (or AT_CWD).
+inline int32_t sys_openat(int32_t dir, const char* name, int32_t flags, int32_t perm) {
+    return syscall4(SYS_openat, dir, ptrarg(name), flags, perm);
+}
+inline int32_t sys_unlinkat(int32_t dir, const char* name) {
+    return syscall3(SYS_unlinkat, dir, ptrarg(name), 0);
+}
+inline int32_t sys_renameat(int32_t dir, const char* from, int32_t todir, const char* to) {
+    return syscall4(SYS_renameat, dir, ptrarg(from), todir, ptrarg(to));
 }

@@ -8,7 +8,8 @@
 // cannot be read leaves the empty text.
 void LoadFromFile(Descriptor* d, const char* path);
 // Writes the len bytes at loc to path: the bytes written, or a negative
-// kernel error with the old file (if any) left as it was.
+// kernel error with the old file (if any) left as it was. Where the folder
+// refuses a new file, a file the user may write is written over in place.
 int32_t SaveToFile(Descriptor* d, const char* path);
 
 inline int32_t Position(const Descriptor* d) { return d->pos; }

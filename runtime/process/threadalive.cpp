@@ -3,6 +3,7 @@
 #include "threads.h"
 
 int32_t THREADALIVE(int32_t id) {
+    if (id <= 0) return 0;  // no thread, though waitpid would find any child
     ThreadRecord* t = threadfind(id);
     if (t && t->fallback) {
         if (__atomic_load_n(&t->running, __ATOMIC_ACQUIRE)) return 1;

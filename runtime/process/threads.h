@@ -40,12 +40,17 @@ int32_t THREADALIVE(int32_t id);
 
 // The status of a fallback task that ends through the run-time error exit.
 extern "C" void threadexit(int32_t status);
+// END's step (a weak reference in core/end.cpp): exit_group while a
+// fallback task runs and the caller is the main task.
+extern "C" void threadgroupexit(int32_t status);
 
 extern char* threadspare;  // a stack given back, kept for the next thread
 int32_t threadstack();     // its base, or -errno
 void threadstackfree(char* base);
 
 ThreadRecord* threadfind(int32_t id);
+// The record whose stack the caller runs on; null in the main task.
+ThreadRecord* threadhere();
 void threadrelease(ThreadRecord* t);
 
 // The clone and the new task's first steps: sp holds the routine, its

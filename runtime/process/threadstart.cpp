@@ -44,7 +44,16 @@ int32_t THREADSTART(ThreadRoutine routine, int32_t argument) {
 // lies in.
 extern "C" void threadexit(int32_t status) {
     if (!threadfallback) return;
-    const char* sp = (const char*)__builtin_frame_address(0);
+    if (ThreadRecord* t = threadhere()) t->exitcode = status;
+}
+
+// A fallback task belongs to the main task's group: exit from the main task
+// would leave it running, and the process's status would be its result.
+// Natively the thread is a process of its own and END ends only the main
+// task, as designed; a thread's own END ends only that thread.
+extern "C" void threadgroupexit(int32_t status) {
+    if (!threadfallback || threadhere()) return;
     for (ThreadRecord* t = threadlist; t; t = t->next)
-        if (sp >= t->base && sp < t->base + THREADMAP) t->exitcode = status;
+        if (t->fallback && __atomic_load_n(&t->running, __ATOMIC_ACQUIRE))
+            syscall1(SYS_exit_group, status);
 }

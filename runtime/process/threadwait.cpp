@@ -5,6 +5,9 @@
 int32_t threadstatus;
 
 int32_t THREADWAIT(int32_t id) {
+    // waitpid would take 0 and below for any child of the group, such as a
+    // program SHELL started without waiting: no thread has such an id.
+    if (id <= 0) return 0;
     ThreadRecord* t = threadfind(id);
     if (t && t->fallback) {
         // qemu-i386's thread sends no SIGCHLD and cannot be waited for: the

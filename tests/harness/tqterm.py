@@ -21,6 +21,7 @@ import select
 import shutil
 import struct
 import subprocess
+import tempfile
 import termios
 import time
 import unittest
@@ -330,6 +331,37 @@ def syscalls(prog, *args, stdin=subprocess.DEVNULL, timeout=TIMEOUT):
         if m and m.group(1) != "execve":
             calls.append((m.group(1).lower(), m.group(2)))
     return calls, p.returncode, p.stdout
+
+
+# One write of a traced process to handle 2, its bytes as strace -xx shows them.
+STDERR_WRITE = re.compile(r'^(\d+)\s+write\(2, "((?:\\x[0-9a-f]{2})*)"')
+
+
+def qemu_traces(argv, timeout=TIMEOUT):
+    """qemu's -strace trace of a program and of the copies of qemu its forks
+    make, one text per process id in the order they first wrote, with the
+    program's exit status and what it printed.
+
+    The copies share the trace's output and each writes a call in pieces (the
+    id, the name and arguments, the result), so the lines of two processes can
+    mix mid-line. strace, following them all, tells whose each piece is: the
+    text of a process is the pieces it wrote to handle 2, in order (a program
+    that writes to its own standard error adds to it)."""
+    with tempfile.TemporaryDirectory() as d:
+        writes = os.path.join(d, "writes")
+        cmd = ["strace", "-f", "-qq", "-e", "trace=write", "-e", "signal=none", "-xx", "-s", "65536",
+               "-o", writes, shutil.which("qemu-i386"), "-strace"] + list(argv)
+        p = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, timeout=timeout)
+        with open(writes) as f:
+            records = f.read().split("\n")
+    texts = {}
+    for record in records:
+        m = STDERR_WRITE.match(record)
+        if m:
+            pid = int(m.group(1))
+            texts[pid] = texts.get(pid, b"") + bytes.fromhex(m.group(2).replace("\\x", ""))
+    return texts, p.returncode, p.stdout
 
 
 class TestCase(unittest.TestCase):

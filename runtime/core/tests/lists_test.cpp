@@ -48,6 +48,7 @@ TEST(Lists, Operations) {
         {"delete last", abc, [](Descriptor* d) { return num(listdelete(2, d, d->len)); }, "6", "a\r\nb\r\n"},
         {"delete empty item", "a\r\n\r\nc\r\n", [](Descriptor* d) { return num(listdelete(1, d, d->len)); }, "6", "a\r\nc\r\n"},
         {"delete past the end", abc, [](Descriptor* d) { return num(listdelete(5, d, d->len)); }, "9", abc},
+        {"delete before the start", abc, [](Descriptor* d) { return num(listdelete(-1, d, d->len)); }, "9", abc},
         {"delete the tail", "a\r\nb", [](Descriptor* d) { return num(listdelete(1, d, d->len)); }, "4", "a\r\nb"},
         {"delete from empty", "", [](Descriptor* d) { return num(listdelete(0, d, 0)); }, "0", ""},
 

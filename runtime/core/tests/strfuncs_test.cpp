@@ -65,6 +65,9 @@ TEST(StrFuncs, STRING$) {
         EXPECT_EQ(curtemp->len, c.n) << row;
         EXPECT_EQ(curtemp->pos, c.n) << row;
     }
+    // A string never assigned (all-zero descriptor) is empty: NUL bytes.
+    const Descriptor* before = curtemp;
+    expectTemp(STRING$(nullptr, 3), string(3, '\0'), before, "STRING$(never assigned, 3)");
     for (int32_t n : {0, -1, INT_MIN}) {
         const Descriptor* before = curtemp;
         expectEmptyConstant(STRING$("x", n), before, "STRING$(x, " + std::to_string(n) + ")");

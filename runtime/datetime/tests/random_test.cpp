@@ -21,6 +21,10 @@ TEST(Random, SequenceFromSeedOne) {
     }
     for (int i = 6; i <= 10000; ++i) RND(5);
     EXPECT_EQ(rndseed, 1043618065u);
+    // Seed 0 steps to itself: only a negative step result is corrected.
+    RANDOMIZE(0);
+    EXPECT_EQ(RND(1000000), 0);
+    EXPECT_EQ(rndseed, 0u);
 }
 
 // One seed step per draw, whatever the kind.

@@ -1,17 +1,40 @@
-// The time and date texts in a zone the test chooses: this file defines
-// zoneoffset, so the linker takes it in place of the kernel-reading one.
+// The zone offset and the time and date texts in a zone the test chooses:
+// this file defines zonerecord, so the linker takes it in place of the one
+// that asks the kernel.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "datetime/datetime.h"
 
-static int32_t testzone;
-int32_t zoneoffset() { return testzone; }
+static int32_t testminutes;  // west of Greenwich, as the kernel keeps it
+void zonerecord(int32_t* record) {
+    record[0] = testminutes;
+    record[1] = 0;
+}
+
+static void setzone(int32_t seconds) { testminutes = seconds / 60; }
 
 namespace {
 
 std::string str(Text t) { return std::string(t.ptr, (size_t)t.len); }
+
+TEST(Zone, OffsetIsMinutesWestTimesSixty) {
+    struct Case {
+        int32_t minutes, seconds;
+    } cases[] = {
+        {0, 0},
+        {-60, -3600},    // an hour east of Greenwich
+        {300, 18000},    // five hours west
+        {-765, -45900},  // 12:45 east
+        {INT_MAX, -60},  // the product wraps as a 32-bit number
+    };
+    for (const Case& c : cases) {
+        testminutes = c.minutes;
+        EXPECT_EQ(zoneoffset(), c.seconds) << c.minutes;
+    }
+}
 
 TEST(Zone, TextsInEachZone) {
     struct Case {
@@ -33,7 +56,7 @@ TEST(Zone, TextsInEachZone) {
         {-54000, 2147483647, "18:14:07", ""},  // local value past 2038
     };
     for (const Case& c : cases) {
-        testzone = c.zone;
+        setzone(c.zone);
         const ZonedText z = timetext(c.t);
         EXPECT_EQ(str(z.text), c.time) << c.zone << " " << c.t;
         EXPECT_EQ(z.offset, c.zone);
@@ -43,7 +66,7 @@ TEST(Zone, TextsInEachZone) {
 
 TEST(Zone, EmptyTextsForValuesNotAboveZero) {
     for (int32_t zone : {0, -3600, 18000}) {
-        testzone = zone;
+        setzone(zone);
         for (uint32_t t : {0u, 0x80000000u, 0xFFFFFFFFu}) {
             const ZonedText z = timetext(t);
             EXPECT_EQ(z.text.len, 0) << t;
@@ -59,7 +82,7 @@ TEST(Zone, EmptyTextsForValuesNotAboveZero) {
 // Each text lives in one buffer that the next call patches; datetext also
 // leaves the time of its value in the time buffer.
 TEST(Zone, BuffersArePatchedInPlace) {
-    testzone = 0;
+    setzone(0);
     const Text first = timetext(3661).text;
     const Text second = timetext(7322).text;
     EXPECT_EQ(first.ptr, second.ptr);
@@ -89,7 +112,7 @@ bool same(const DATE& a, const DATE& b) {
 // retried when the second turns over in between.
 TEST(DateObject, UpdateIsLocalAndUpdateUTCIsTheClock) {
     for (int32_t zone : {0, -3600, 18000}) {
-        testzone = zone;
+        setzone(zone);
         bool checked = false;
         for (int attempt = 0; attempt < 5 && !checked; ++attempt) {
             const uint32_t before = timenow();

@@ -59,7 +59,11 @@ int main(int argc, char** argv) {
         t = now();
         const long c = listc(path);
         bestc = std::min(bestc, now() - t);
-        if (c != entries) fprintf(stderr, "entry counts differ: DIR$ %ld, readdir %ld\n", entries, c);
+        // Times of two different listings compare nothing.
+        if (c != entries) {
+            fprintf(stderr, "entry counts differ: DIR$ %ld, readdir %ld; no figures\n", entries, c);
+            return 1;
+        }
     }
     if (!rounds || !entries) return 0;
     printf("DIR$ over %ld entries      %8.2f us per entry\n", entries, bestdir / entries * 1e6);

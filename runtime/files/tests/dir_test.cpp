@@ -117,6 +117,8 @@ TEST_F(Fixture, MaskSelectsByModeBits) {
     ASSERT_EQ(symlink("missing", (root + "dangling").c_str()), 0);
     EXPECT_EQ(names(listing(root, 0x4000)), (std::set<string>{".", "..", "Src", "lib"}));
     EXPECT_EQ(names(listing(root, 0x8000)), (std::set<string>{"a.c", "b.TXT"}));
+    // Any one bit of the mask will do.
+    EXPECT_EQ(names(listing(root, 0xC000)), (std::set<string>{".", "..", "Src", "lib", "a.c", "b.TXT"}));
     // An entry whose status cannot be read comes only without a mask.
     auto all = listing(root, 0);
     EXPECT_EQ(all.size(), 7u);

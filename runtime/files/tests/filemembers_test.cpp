@@ -35,6 +35,7 @@ TEST(FileMembers, WidthsAndSignedness) {
         {"nLink", [](FileStatus& r) { r.nlink = 0x8000; }, nLink, -32768},
         {"UID 65534", [](FileStatus& r) { r.uid = 65534; }, UID, -2},
         {"GID", [](FileStatus& r) { r.gid = 1000; }, GID, 1000},
+        {"GID 65534", [](FileStatus& r) { r.gid = 65534; }, GID, -2},
         {"DevType low half", [](FileStatus& r) { r.rdev = 0x0001FFFFu; }, DevType, -1},
         {"BlkSize", [](FileStatus& r) { r.blksize = 4096; }, BlkSize, 4096},
         {"LastRead", [](FileStatus& r) { r.atime = 0x80000000u; }, LastRead, INT32_MIN},

@@ -97,6 +97,17 @@ TEST(FileObject, OpenModesAndEof) {
     Descriptor w{};
     EXPECT_EQ(open(&w, dir.path, OPEN_WRITE), -EISDIR);
     EXPECT_EQ(handle(&w), 0);
+
+    // Mode 1 opens for writing only: the kernel refuses a read even to
+    // root, whom permissions would not stop, and the item stays as it was.
+    Descriptor wo{};
+    ASSERT_GT(open(&wo, full, OPEN_WRITE), 0);
+    char c = '#';
+    EXPECT_EQ(Read(&wo, &c, 1), -EBADF);
+    EXPECT_EQ(c, '#');
+    EXPECT_EQ(Write(&wo, "x", 1), 1);
+    close(&wo);
+    EXPECT_EQ(dir.read("full"), "xbc");
 }
 
 // The lines ReadLine gives, and Position after each, until the empty text
@@ -121,6 +132,7 @@ TEST(FileObject, ReadLineOnFileAndMemoryStreams) {
         {"ab\r\ncd", {{"ab", 4}, {"cd", 6}, {"", 6}}},
         {"a\nb\n", {{"a\nb\n", 4}, {"", 4}}},
         {"a\rb\r\n", {{"a\rb", 5}, {"", 5}}},
+        {"a\r\r\nb", {{"a\r", 4}, {"b", 5}}},  // a lone "\r" right before the line end
         {"\r\n\r\nx", {{"", 2}, {"", 4}, {"x", 5}}},
         {l223 + "\r\nz", {{l223, 225}, {"z", 226}}},  // "\r\n" across chunks
         {l224 + "\r\n", {{l224, 226}, {"", 226}}},

@@ -38,13 +38,17 @@ class SyscallTest(unittest.TestCase):
         self.assertEqual(out, b"0 1000 1000\r\n")
 
     def test_save_writes_beside_then_renames(self):
+        # Both names relative to the folder, opened once as a place only.
         p = self.path("out", b"old")
         calls, out = file_calls("save", p, "new text")
-        self.assertEqual([n for n, _ in calls], ["open", "write", "close", "rename"])
-        temp = calls[0][1][0].strip('"')
-        self.assertEqual(os.path.dirname(temp), self.dir)
-        self.assertEqual(calls[0][1][1:], ["O_WRONLY|O_CREAT|O_EXCL", "0777"])
-        self.assertEqual(calls[3][1], ['"%s"' % temp, '"%s"' % p])
+        self.assertEqual([n for n, _ in calls], ["open", "openat", "write", "close", "renameat", "close"])
+        self.assertEqual(calls[0][1][0], '"%s/"' % self.dir)
+        self.assertEqual(set(calls[0][1][1].split("|")), {"O_RDONLY", "O_DIRECTORY", "O_PATH"})
+        folder, temp = calls[1][1][0], calls[1][1][1]
+        self.assertRegex(temp, r'^"\.tqsave[0-9a-f]{8}-0000"$')
+        self.assertEqual(calls[1][1][2:], ["O_WRONLY|O_CREAT|O_EXCL", "0777"])
+        self.assertEqual(calls[4][1], [folder, temp, folder, '"out"'])
+        self.assertEqual(calls[5][1], [folder])
         self.assertEqual(out, b"8\r\n")
         with open(p, "rb") as f:
             self.assertEqual(f.read(), b"new text")

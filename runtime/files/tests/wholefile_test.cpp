@@ -149,6 +149,82 @@ TEST(WholeFile, FailedSaveKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(dir.names(), (std::set<std::string>{"keep", "ro"}));
 }
 
+// An existing file that the user may write is written over in place when
+// its folder refuses the new file or the rename; the refusal stands
+// otherwise. Run as an unprivileged user, whom folder permissions stop.
+TEST(WholeFile, SaveWritesInPlaceWhereTheFolderRefuses) {
+    struct Case {
+        const char* row;
+        mode_t folder;
+        int file;  // the old file's mode, -1 for none
+        int32_t result;
+        const char* after;  // the file's contents, null for no file
+    } cases[] = {
+        {"read-only folder, writable file", 0555, 0666, 3, "new"},
+        {"sticky folder, someone else's writable file", 01777, 0666, 3, "new"},
+        {"read-only folder, file not writable", 0555, 0644, -EACCES, "old contents"},
+        {"sticky folder, file not writable", 01777, 0644, -EACCES, "old contents"},
+        {"read-only folder, no file", 0555, -1, -EACCES, nullptr},
+    };
+    ScratchDir dir;
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const std::string sub = "/f" + std::to_string(k++);
+        ASSERT_EQ(mkdir((dir.path + sub).c_str(), 0777), 0);
+        const std::string p = dir.path + sub + "/t";
+        struct stat old {};
+        if (c.file >= 0) {
+            dir.file(sub.substr(1) + "/t", "old contents");
+            ASSERT_EQ(chmod(p.c_str(), (mode_t)c.file), 0);
+            ASSERT_EQ(stat(p.c_str(), &old), 0);
+        }
+        ASSERT_EQ(chmod((dir.path + sub).c_str(), c.folder), 0);
+        Descriptor d = holding("new");
+        EXPECT_EQ((int8_t)asuser([&] { return SaveToFile(&d, p.c_str()) & 0xFF; }), c.result);
+        chmod((dir.path + sub).c_str(), 0777);
+        struct stat now {};
+        if (!c.after) {
+            EXPECT_EQ(dir.names(sub), std::set<std::string>{});
+            continue;
+        }
+        EXPECT_EQ(dir.read(sub.substr(1) + "/t"), c.after);
+        EXPECT_EQ(dir.names(sub), std::set<std::string>{"t"});
+        ASSERT_EQ(stat(p.c_str(), &now), 0);
+        EXPECT_EQ(now.st_ino, old.st_ino);
+    }
+}
+
+// Folder and names are given to the kernel apart: a folder part up to the
+// path limit still takes a new file beside the old one, as the old name did.
+TEST(WholeFile, SaveAtThePathLimit) {
+    ScratchDir dir;
+    std::string folder = dir.path;
+    while (folder.size() + 1 < 4090) {
+        folder += "/" + std::string(std::min<size_t>(200, 4090 - folder.size() - 2), 'd');
+        ASSERT_EQ(mkdir(folder.c_str(), 0777), 0) << folder.size();
+    }
+    const std::string p = folder + "/f";  // 4091 bytes and the NUL
+    ASSERT_EQ(p.size(), 4091u);
+    std::ofstream(p) << "old";
+    Descriptor d = holding("new text");
+    EXPECT_EQ(SaveToFile(&d, p.c_str()), 8);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::ifstream(p).rdbuf()), {}), "new text");
+}
+
+// A path from a string never assigned, the empty path and a folder's: the
+// kernel's refusal, and nothing created.
+TEST(WholeFile, SaveWithoutAName) {
+    ScratchDir dir;
+    KeepCwd keep;
+    ASSERT_EQ(chdir(dir.path.c_str()), 0);
+    Descriptor d = holding("text");
+    EXPECT_EQ(SaveToFile(&d, nullptr), -ENOENT);
+    EXPECT_EQ(SaveToFile(&d, ""), -ENOENT);
+    EXPECT_EQ(SaveToFile(&d, (dir.path + "/").c_str()), -EISDIR);
+    EXPECT_EQ(dir.names(), std::set<std::string>{});
+}
+
 TEST(WholeFile, NameClashesAreSteppedOver) {
     ScratchDir dir;
     // Someone else's file under the first name tried is left alone.

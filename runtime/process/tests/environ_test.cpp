@@ -138,8 +138,9 @@ TEST_F(Environ, HundredAdditionsKeepEveryEntry) {
         ENVIRON(texts_.add(s), (int32_t)s.size());
         want.push_back(s);
         ASSERT_EQ(entries(), want) << "after " << i + 1 << " additions";
+        // The entries and the null after them fit the block at every size.
+        ASSERT_GE(envblock.cap, (int32_t)(want.size() + 1) * 4) << "after " << i + 1 << " additions";
     }
-    EXPECT_GE(envblock.cap, (int32_t)(want.size() + 1) * 4);
     EXPECT_EQ(envir("VAR0"), "");
     EXPECT_EQ(envir("VAR99"), string(99, 'v'));
     EXPECT_EQ(envir("USER"), "kenji");

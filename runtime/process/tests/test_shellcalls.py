@@ -2,7 +2,6 @@
 waitpid in the parent only in the waiting form; nothing for a command that
 is empty or does not fit."""
 import re
-import shutil
 import subprocess
 import unittest
 
@@ -14,23 +13,27 @@ QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 
 def traced(*argv):
-    """(pid, call, arguments) of the program and its children, in order,
-    and what the program printed."""
+    """(pid, call, arguments) of the program and its children, each
+    process's calls in order, the program's first; and what it printed."""
     argv = list(argv)
     if tqterm.native_i386():
         cmd = ["strace", "-f", "-qq", "-s", "300", "-e", "signal=none", "-o", "/dev/stderr"] + argv
+        p = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, timeout=TIMEOUT)
+        lines, out = tqterm.trace_lines(p.stderr), p.stdout
     else:
-        cmd = [shutil.which("qemu-i386"), "-strace"] + argv
-    p = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                       stderr=subprocess.PIPE, timeout=TIMEOUT)
+        # The program's trace and its child's, apart: in one stream their
+        # lines can run into each other.
+        texts, _, out = tqterm.qemu_traces(argv)
+        lines = [line for text in texts.values() for line in tqterm.trace_lines(text)]
     calls = []
-    for line in tqterm.trace_lines(p.stderr):
+    for line in lines:
         m = LINE.match(line.strip())
         if m:
             calls.append((int(m.group(1)), m.group(2), m.group(3)))
     if calls and calls[0][1] == "execve":
         calls.pop(0)  # the program's own start
-    return calls, p.stdout
+    return calls, out
 
 
 class ShellCallsTest(unittest.TestCase):

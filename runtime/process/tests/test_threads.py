@@ -4,7 +4,7 @@ import re
 import unittest
 
 from procrun import QEMU, qemu_trace, run, ways
-from tqterm import assert_bytes, native_i386, syscalls
+from tqterm import assert_bytes, native_i386, program, syscalls
 
 CASES = [
     # (case, what the creator shows)
@@ -37,6 +37,22 @@ class ThreadTest(unittest.TestCase):
                     status, out = run(prefix, "threadprobe", case, timeout=60)
                     assert_bytes(out, shown)
                     self.assertEqual(status, 0)
+
+    def test_ids_not_above_0_are_no_threads(self):
+        # THREADALIVE(0), THREADALIVE(-1), THREADWAIT(0), THREADWAIT(-1) while
+        # a program started by SHELL runs; then that program's own exit code
+        child = program("exitwith") + " 3 300"
+        for way, prefix in ways():
+            with self.subTest(way=way):
+                status, out = run(prefix, "threadprobe", "notthreads", child)
+                assert_bytes(out, b"0 0 0 0 3\r\n")
+                self.assertEqual(status, 0)
+
+    def test_program_ends_with_its_own_status_while_a_thread_runs(self):
+        for way, prefix in ways():
+            for how, status in [("end", 3), ("return", 3), ("rterror", 4)]:
+                with self.subTest(way=way, how=how):
+                    self.assertEqual(run(prefix, "threadprobe", "endrunning", how)[0], status)
 
     @unittest.skipUnless(native_i386(), "the kernel does not run i386 programs itself")
     def test_thread_ended_by_a_signal_gives_0(self):

@@ -5,7 +5,7 @@ import re
 import unittest
 
 from procrun import QEMU, qemu_trace, run, ways
-from tqterm import assert_bytes, native_i386, syscalls
+from tqterm import assert_bytes, native_i386, program, syscalls
 
 CASES = [
     # (case, exit status, what the main program shows)
@@ -37,6 +37,16 @@ class TimerTest(unittest.TestCase):
                     got, out = run(prefix, "timerprobe", case)
                     assert_bytes(out, shown)
                     self.assertEqual(got, status)
+
+    def test_shell_waits_through_routines(self):
+        # A routine every 50 ms while SHELL waits for a program that sleeps a
+        # second and exits 3: its code, and whether the routine ran 5 times.
+        child = program("exitwith") + " 3 1000"
+        for way, prefix in ways():
+            with self.subTest(way=way):
+                status, out = run(prefix, "timerprobe", "shell", child)
+                assert_bytes(out, b"3 1\r\n")
+                self.assertEqual(status, 0)
 
     @unittest.skipUnless(native_i386(), "the kernel does not run i386 programs itself")
     def test_kernel_calls(self):

@@ -4,10 +4,12 @@
 #include "console/print.h"
 #include "core/strfuncs.h"
 #include "errors/rterror.h"
+#include "process/shell.h"
 #include "process/threads.h"
 #include "process/timer.h"
 
-static bool is(const char* name) { return strcompare(argv[1], hLEN(argv[1]), name, hLEN(name)) == 0; }
+static bool same(const char* a, const char* b) { return strcompare(a, hLEN(a), b, hLEN(b)) == 0; }
+static bool is(const char* name) { return same(argv[1], name); }
 
 #define THREAD(name) static int32_t __attribute__((stdcall)) name(int32_t p)
 
@@ -65,6 +67,11 @@ THREAD(fails) {
     rterror(p, p == ERR_LIBRARY ? "lib.so" : nullptr);
 }
 
+THREAD(outlives) {
+    SLEEP(0.3L);
+    return p;
+}
+
 static TimerObj timer;
 static volatile int32_t ticks;
 static void tick() { ++ticks; }
@@ -88,6 +95,24 @@ int main() {
         // Collected by THREADALIVE: the exit code is gone.
         PRINT(before, " ", THREADALIVE(id), " ", THREADWAIT(id), " ", THREADWAIT(1), " ",
               THREADALIVE(1));
+    } else if (is("notthreads") && argc > 2) {
+        // Ids of 0 and below name no thread, though waitpid would take them
+        // for any child: the running program that SHELL started stays
+        // unwaited for, its exit code kept for a wait of its own.
+        const int32_t child = SHELL(argv[2], 0);
+        PRINTON(THREADALIVE(0), " ");
+        PRINTON(THREADALIVE(-1), " ");
+        PRINTON(THREADWAIT(0), " ");
+        PRINTON(THREADWAIT(-1), " ");
+        int32_t status = 0;
+        PRINT(sys_waitpid(child, &status, 0) == child ? status >> 8 : -1);
+    } else if (is("endrunning")) {
+        // The ways a program ends while its thread still runs: the status
+        // is the program's, never the thread's 5.
+        THREADSTART(outlives, 5);
+        if (argc > 2 && same(argv[2], "end")) END(3);
+        if (argc > 2 && same(argv[2], "rterror")) rterror(ERR_INDEX);
+        return 3;
     } else if (is("stacks")) {
         // Two threads at once, each 64 KiB deep in its own frames, while the
         // creator goes as deep on its own stack.

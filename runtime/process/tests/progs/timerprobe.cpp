@@ -3,6 +3,7 @@
 #include "console/keyboard.h"
 #include "console/print.h"
 #include "core/strfuncs.h"
+#include "process/shell.h"
 #include "process/timer.h"
 
 static bool is(const char* name) { return strcompare(argv[1], hLEN(argv[1]), name, hLEN(name)) == 0; }
@@ -72,6 +73,14 @@ int main() {
         until(3, 3);
         timerenable(0, &t);
         PRINT(Text{log, count}, " ", (int32_t)(t.ontimer == B), " ", (int32_t)(t.entry == &timerentry<B>));
+    } else if (is("shell") && argc > 2) {
+        // Routines run while SHELL waits, and the wait goes on to the end
+        // of the program it started.
+        timerontimer<A>(&t);
+        arm(50, 1);
+        const int32_t code = SHELL(argv[2], 1);
+        timerenable(0, &t);
+        PRINT(code, " ", (int32_t)(count >= 5));
     } else if (is("noroutine")) {
         PRINT("armed");
         arm(100, 0);

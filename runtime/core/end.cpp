@@ -1,0 +1,14 @@
+// END: the exit of the program as a whole, from the main body, its return
+// and the run-time error exit.
+#include "app.h"
+
+// Linked with the thread routines: ends the whole group when the caller is
+// the main task and a thread of the qemu-i386 fallback still runs, where
+// exit would end the main task alone and leave the thread's result as the
+// process's status. Returns otherwise.
+extern "C" __attribute__((weak, visibility("hidden"))) void threadgroupexit(int32_t status);
+
+void END(int32_t n) {
+    if (threadgroupexit) threadgroupexit(n);
+    sys_exit(n);
+}
