@@ -2,6 +2,7 @@
 // reports, writes the translation, or builds the i386 program with the
 // C++ compiler and the runtime and, with --run, starts it.
 #include <fcntl.h>
+#include <spawn.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -108,20 +109,16 @@ int runwait(const std::vector<std::string>& args, const std::string& quiet = "")
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = ::fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        if (!quiet.empty()) {
-            int fd = ::open(quiet.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (fd >= 0) {
-                ::dup2(fd, 1);
-                ::dup2(fd, 2);
-                ::close(fd);
-            }
-        }
-        ::execvp(argv[0], argv.data());
-        _exit(127);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!quiet.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 1, quiet.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
+    pid_t pid;
+    int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) return failed == ENOENT ? 127 : -1;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return -1;
@@ -148,8 +145,10 @@ std::string readall(const std::string& path) {
     return ss.str();
 }
 
+// The temporary folder holds only what the build put there.
 void removetree(const std::string& dir) {
-    runwait({"rm", "-rf", dir});
+    for (const char* f : {"program.cpp", "cxx.log"}) ::unlink((dir + "/" + f).c_str());
+    ::rmdir(dir.c_str());
 }
 
 std::string depquote(const std::string& p) {
@@ -322,6 +321,8 @@ int main(int argc, char** argv) {
     int st = 0;
     while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
     }
+    // A program built for this run alone goes with the folder.
+    if (output.compare(0, tmpdir.size() + 1, tmpdir + "/") == 0) ::unlink(output.c_str());
     removetree(tmpdir);
     if (WIFEXITED(st)) return WEXITSTATUS(st);
     if (WIFSIGNALED(st)) return 128 + WTERMSIG(st);

@@ -64,9 +64,41 @@ print("g++ hello.cpp      %8.3f s" % theirs)
 print("ratio              %8.2f" % (ours / theirs))
 
 print("== compiler: size of each program built from BASIC against its size in C++")
+print("%-12s %6s %6s %6s  %5s  %5s" % ("", "BASIC", "C++", "then", "ratio", "then"))
+# "C++" is the program as it was written in C++ before its move, built now
+# with the same recipe against today's runtime (from the repository's
+# history); "then" is its size when it moved.
+BEFORE = "a71e146"
+def handwritten(name):
+    path = "programs/shellstmt/companions/cmdline.cpp" if name == "cmdline" else "programs/%s/%s.cpp" % (name, name)
+    p = subprocess.run(["git", "-C", root, "show", "%s:%s" % (BEFORE, path)], stdout=subprocess.PIPE,
+                       stderr=subprocess.DEVNULL)
+    if p.returncode:
+        return None
+    src = os.path.join(work, name + "-hand.cpp")
+    resources = {"resdump": [("resdump", "resdump.bas"), ("cmdlin", "cmdline.bas")],
+                 "killfile": [("txt", "killfile.bas")]}.get(name, [])
+    image = "".join('__asm__(".pushsection .tqres,\\"aw\\",@progbits\\n.globl tqres_%s, tqres_%s_len\\n'
+                    'tqres_%s:\\n.incbin \\"%s\\"\\n.set tqres_%s_len, . - tqres_%s\\n.popsection");\n'
+                    % (r, r, r, os.path.join(root, "programs", name, f), r, r) for r, f in resources)
+    image += '__attribute__((section(".tqsig"), used, aligned(1))) char tq_signature[] = "Tarnquil1001\\0" "%s";\n' % name
+    with open(src, "wb") as f:
+        f.write(p.stdout + b"\n" + image.encode())
+    out = os.path.join(work, name + "-hand")
+    cmd = [a for a in gxx if a != os.path.join(work, "hello.cpp")]
+    cmd[cmd.index("-o") + 1] = out
+    cmd.insert(cmd.index("-nostdlib"), src)
+    if subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode:
+        return None
+    return os.path.getsize(out)
 with open(os.path.join(here, "handsizes.txt")) as f:
     rows = [l.split() for l in f if l.strip() and not l.startswith("#")]
-for name, hand in rows:
-    size = os.path.getsize(os.path.join(build, "bin", name))
-    print("%-12s %6d %6d  %5.3f" % (name, size, int(hand), size / int(hand)))
+for name, then in rows:
+    bas = os.path.join(root, "programs", name if name != "cmdline" else "resdump", name + ".bas")
+    exe = os.path.join(work, name)
+    subprocess.run([tarnquil, bas, "-o", exe], check=True)
+    size = os.path.getsize(exe)
+    hand = handwritten(name)
+    print("%-12s %6d %6s %6d  %5s  %5.3f" % (name, size, hand or "-", int(then),
+                                            "%5.3f" % (size / hand) if hand else "-", size / int(then)))
 PY
