@@ -104,7 +104,7 @@ struct Emitter {
                 return "(" + e.text + (e.text.find('.') == std::string::npos ? ".0L)" : "L)");
             case Expr::Var: return e.ty == Ty::Float ? "(long double)" + var(e.name) : var(e.name);
             case Expr::Call: return call(e);
-            case Expr::Member: return member(e);
+            case Expr::Member: return member(e.object, e.name, e.objkind, e.args);
             case Expr::Unary:
                 if (e.name == "NOT") {
                     const Expr& a = *e.args[0];
@@ -211,7 +211,7 @@ struct Emitter {
             case Expr::Var: return "text(" + var(e.name) + ")";
             case Expr::Concat: return concat(e);
             case Expr::Call: return call(e);
-            case Expr::Member: return member(e);
+            case Expr::Member: return member(e.object, e.name, e.objkind, e.args);
             default: return "Text{}";
         }
     }
@@ -385,15 +385,14 @@ struct Emitter {
         return "(bufassign(" + txt(e) + ", &" + h + "), " + h + ")";
     }
 
-    // obj.member read in an expression.
-    std::string member(const Expr& e) {
-        const std::string& m = e.name;
-        auto arg = [&](size_t i) -> const Expr& { return *e.args[i]; };
-        if (e.object == "APP") {
+    // obj.member read in an expression, or standing as a statement.
+    std::string member(const std::string& object, const std::string& m, Kind objkind, const std::vector<ExprP>& args) {
+        auto arg = [&](size_t i) -> const Expr& { return *args[i]; };
+        if (object == "APP") {
             includes.insert("files/paths.h");
             return "apppath()";
         }
-        if (e.object == "FILEREC") {
+        if (object == "FILEREC") {
             includes.insert("files/filemembers.h");
             static const char* const names[] = {"ATTR", "SIZE", "Inode", "Dev", "nLink", "UID", "GID", "DevType",
                                                 "BlkSize", "LastRead", "LastWrite", "LastChange", "DATE", "TIME",
@@ -406,8 +405,8 @@ struct Emitter {
             }
             return "0";
         }
-        std::string v = var(e.object);
-        switch (e.objkind) {
+        std::string v = var(object);
+        switch (objkind) {
             case Kind::Str:
             case Kind::File:
                 includes.insert("files/fileobj.h");
@@ -417,7 +416,7 @@ struct Emitter {
                 if (m == "HANDLE") return v + ".fd";
                 if (m == "EOF") return "(curfilefn = &" + v + ", fileeof())";
                 if (m == "READLINE") return "(curfilefn = &" + v + ", ReadLine(&" + v + "))";
-                if (m == "WRITE" || m == "READ") return transfer(e.objkind, v, m, arg(0));
+                if (m == "WRITE" || m == "READ") return transfer(v, m, arg(0));
                 if (m == "SAVETOFILE") {
                     includes.insert("files/wholefile.h");
                     return "(curfile = &" + v + ", SaveToFile(&" + v + ", " + cstr(arg(0)) + "))";
@@ -467,7 +466,7 @@ struct Emitter {
     }
 
     // F.Write item / F.Read item: the variable's own bytes.
-    std::string transfer(Kind, const std::string& f, const std::string& m, const Expr& item) {
+    std::string transfer(const std::string& f, const std::string& m, const Expr& item) {
         std::string v = var(item.name);
         std::string fn = m == "WRITE" ? "Write" : "Read";
         if (item.ty == Ty::Str) {
@@ -711,10 +710,7 @@ struct Emitter {
         auto arg = [&](size_t i) -> const Expr& { return *s.args[i]; };
         std::string o = var(s.object);
         if (s.object == "APP" || s.object == "FILEREC") {
-            Expr e(Expr::Member, s.pos);
-            e.object = s.object;
-            e.name = m;
-            line("(void)" + member(e) + ";");
+            line("(void)" + member(s.object, m, Kind::None, s.args) + ";");
             return;
         }
         const Variable* v = c.find(s.object);
@@ -767,7 +763,7 @@ struct Emitter {
                 return;
             }
             if (m == "WRITE" || m == "READ") {
-                line(transfer(k, o, m, arg(0)) + ";");
+                line(transfer(o, m, arg(0)) + ";");
                 return;
             }
         }
@@ -783,17 +779,7 @@ struct Emitter {
             }
         }
         // Any other member with a value stands as a statement that drops it.
-        Expr e(Expr::Member, s.pos);
-        e.object = s.object;
-        e.name = m;
-        e.objkind = k;
-        for (const ExprP& a : s.args) {
-            // The arguments are borrowed for the one call.
-            e.args.push_back(ExprP(a.get()));
-        }
-        std::string text = member(e);
-        for (ExprP& a : e.args) a.release();
-        line("(void)" + text + ";");
+        line("(void)" + member(s.object, m, k, s.args) + ";");
     }
 
     void ifstmt(const Stmt& s) {
