@@ -261,8 +261,7 @@ struct Checker {
         e->ty = f->result;
         if (e->name == "CHR$" && e->args[0]->k == Expr::Num) {
             // A constant CHR$ is a one-byte literal.
-            long double v = e->args[0]->fval;
-            int32_t code = e->args[0]->isint ? e->args[0]->ival : (int32_t)v;
+            int32_t code = e->args[0]->isint ? e->args[0]->ival : round32(e->args[0]->fval);
             auto s = std::make_unique<Expr>(Expr::Str, e->pos);
             s->text = std::string(1, (char)(code & 255));
             s->ty = Ty::Str;

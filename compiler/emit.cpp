@@ -270,7 +270,7 @@ struct Emitter {
             const Expr& b = arg(1);
             std::string c;
             if (b.ty == Ty::Str) c = cstr(b);
-            else if (b.k == Expr::Num) c = cpplit(std::string(1, (char)((b.isint ? b.ival : (int32_t)b.fval) & 255)));
+            else if (b.k == Expr::Num) c = cpplit(std::string(1, (char)((b.isint ? b.ival : round32(b.fval)) & 255)));
             else c = "CHR$(" + i32(b) + ").ptr";
             return "STRING$(" + c + ", " + i32(arg(0)) + ")";
         }

@@ -75,10 +75,10 @@ private:
 
 // What an expression yields. Long is an exact sum or product of 32-bit
 // integers, kept in 64 bits until it is stored or mixed with floats.
-enum class Ty { None, Int, UInt, Long, Float, Str };
+enum class Ty : uint8_t { None, Int, UInt, Long, Float, Str };
 
 // What a name stands for.
-enum class Kind { None, Int, Dbl, Str, File, Socket, Date, Timer, Version };
+enum class Kind : uint8_t { None, Int, Dbl, Str, File, Socket, Date, Timer, Version };
 
 // ---------------------------------------------------------------- tree
 
@@ -86,21 +86,21 @@ struct Expr;
 using ExprP = std::unique_ptr<Expr>;
 
 struct Expr {
-    enum K { Num, Str, Var, Call, Member, Unary, Binary, Concat } k;
-    Pos pos;
-    std::string name;    // variable, function or member name (capitals); operator
-    std::string object;  // Member: the object's name (capitals)
-    Pos objpos;
-    std::string text;    // Str: the literal's bytes
-    bool isint = false;
-    int32_t ival = 0;
-    long double fval = 0;
-    bool parens = false;  // Call/Member written with an argument list
-    int depth = 1;        // levels of the tree below and with this node
-    std::vector<ExprP> args;
+    enum K : uint8_t { Num, Str, Var, Call, Member, Unary, Binary, Concat } k;
     // Set by the check.
     Ty ty = Ty::None;
     Kind objkind = Kind::None;  // Member: the object's kind; Var: the variable's
+    bool isint = false;
+    bool parens = false;  // Call/Member written with an argument list
+    int32_t ival = 0;
+    int32_t depth = 1;    // levels of the tree below and with this node
+    Pos pos;
+    Pos objpos;
+    std::string name;    // variable, function or member name (capitals); operator
+    std::string object;  // Member: the object's name (capitals)
+    std::string text;    // Str: the literal's bytes; Num: the number as written
+    double fval = 0;
+    std::vector<ExprP> args;
     explicit Expr(K kind, Pos p) : k(kind), pos(p) {}
 };
 
@@ -120,7 +120,7 @@ struct Stmt {
     Pos objpos;
     ExprP target;           // Assign: the variable or member written
     std::vector<ExprP> args;
-    std::vector<char> seps;  // Print: the separator after each item (';', ',' or 0)
+    std::string seps;        // Print: the separator after each item (';', ',' or 0)
     bool trailing = false;   // Print: ends with a separator
     // If: conditions[i] guards blocks[i]; a final extra block is ELSE.
     std::vector<ExprP> conds;
@@ -175,6 +175,10 @@ struct EmitOptions {
 };
 
 std::string emit(const Program& prog, const Checked& c, const EmitOptions& opt);
+
+// A constant stored into a 32-bit integer as the program would store it:
+// to nearest, ties to even; out of range gives -2147483648.
+int32_t round32(double v);
 
 // ---------------------------------------------------------------- tables
 

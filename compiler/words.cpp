@@ -2,6 +2,7 @@
 // object members. The parser, the check and the emitter read these tables.
 #include "tarnquil.h"
 
+#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -180,4 +181,9 @@ const MemberInfo* findmember(Owner o, const std::string& upper) {
 const char* ownername(Owner o) {
     static const char* const names[] = {"App", "FILEREC", "a text variable", "FILE", "DATE", "SOCKET", "TIMER", "VERSION"};
     return names[(int)o];
+}
+
+int32_t round32(double v) {
+    if (!(v > -2147483648.5 && v < 2147483647.5)) return INT32_MIN;
+    return (int32_t)std::nearbyint(v);
 }

@@ -52,7 +52,8 @@ CASES = [
      b"ok\r\n0000000A0000000B\r\n", 0),
     ("text-comparisons", "PRINT \"ab\" < \"abc\"; \"B\" < \"a\"; \"b\" = \"b\"; \"b\" <> \"b\"; \"\" < \"a\"\n", (),
      b"11101\r\n", 0),
-    ("chr", "defint i\ni = 66\nPRINT CHR$(65); CHR$(321); CHR$(i); CHR$(i + 1); LEN(CHR$(0))\n", (), b"AABC1\r\n", 0),
+    ("chr", "defint i\nDEFDBL x\ni = 66: x = 65.5\nPRINT CHR$(65); CHR$(321); CHR$(i); CHR$(i + 1); LEN(CHR$(0)); "
+     "CHR$(65.5); CHR$(x); CHR$(66.5); STRING$(2, 67.5)\n", (), b"AABC1BBBDD\r\n", 0),
     ("string", "defint n\nn = 2\nPRINT STRING$(3, \"xy\"); STRING$(n, 65); LEN(STRING$(4, \"\")); STRING$(-1, \"a\"); \"|\"\n",
      (), b"xxxAA4|\r\n", 0),
     ("string-functions", "s$ = \"  Hello, World\" + CHR$(9)\nPRINT UCASE$(s$); LCASE$(\"ABC\"); \"|\"; LTRIM$(s$); \"|\"; "
