@@ -156,7 +156,7 @@ struct Checker {
                 return;
             }
             case Expr::Call: call(e); return;
-            case Expr::Member: member(e, false); return;
+            case Expr::Member: member(e); return;
             case Expr::Unary: {
                 expr(e->args[0]);
                 Ty a = e->args[0]->ty;
@@ -362,13 +362,12 @@ struct Checker {
     }
 
     // obj.member in an expression.
-    void member(ExprP& e, bool) {
+    void member(ExprP& e) {
         Owner o;
         Kind kind = Kind::None;
         const MemberInfo* m = memberinfo(e->object, e->objpos, e->name, e->pos, o, kind);
         if (!m) return;
-        e->objkind = kind;
-        if (o == Owner::App) e->objkind = Kind::None;
+        e->objkind = kind;  // None for App and FILEREC
         if (m->read == Ty::None) {
             diag.error(e->pos, o == Owner::App && e->name == "TITLE" ? "app.title can be set but not read"
                                                                       : "." + sp(e->pos, e->name) + " gives no value");
@@ -380,12 +379,11 @@ struct Checker {
         }
         if (m->args && !memberargs(m, e->args, e->pos, e->name)) return;
         e->ty = m->read;
-        if (o == Owner::Filerec) e->objkind = Kind::None;
     }
 
     // ------------------------------------------------------------ statements
 
-    void assignto(ExprP& target, ExprP& value, Pos p) {
+    void assignto(ExprP& target, ExprP& value) {
         if (target->k == Expr::Member) {
             Owner o;
             Kind kind = Kind::None;
@@ -413,7 +411,6 @@ struct Checker {
             diag.error(value->pos, "a number cannot be assigned to the text variable '" + sp(target->pos, target->name) + "': use STR$");
         else if (target->ty != Ty::Str && value->ty == Ty::Str)
             diag.error(value->pos, "a text cannot be assigned to the number variable '" + sp(target->pos, target->name) + "'");
-        (void)p;
     }
 
     void condition(ExprP& e) {
@@ -435,7 +432,7 @@ struct Checker {
             case Stmt::Exit:
             case Stmt::Defstr: break;
             case Stmt::Dim: break;
-            case Stmt::Assign: assignto(s.target, s.args[0], s.pos); break;
+            case Stmt::Assign: assignto(s.target, s.args[0]); break;
             case Stmt::Print:
                 for (ExprP& a : s.args)
                     if (a) expr(a);

@@ -84,7 +84,12 @@ struct Emitter {
     }
 
     void line(const std::string& s) { body += std::string(depth * 4, ' ') + s + "\n"; }
-    void lineno(Pos p) { body += "#line " + std::to_string(p.line) + " \"" + quotepath(opt.sourcepath) + "\"\n"; }
+    std::string quotedsource;  // the source's name as #line takes it
+    void lineno(Pos p) {
+        body += "#line ";
+        body += std::to_string(p.line);
+        body += quotedsource;
+    }
 
     // ------------------------------------------------------------ values
 
@@ -854,6 +859,7 @@ struct Emitter {
     }
 
     std::string run() {
+        quotedsource = " \"" + quotepath(opt.sourcepath) + "\"\n";
         scan(prog.body);
         includes.insert("core/app.h");
         includes.insert("core/numbers.h");

@@ -136,12 +136,7 @@ struct Parser {
 
     // file = { line }
     void file() {
-        bool seenmeta = true;  // metacommands stand before everything else
-        (void)seenmeta;
         prog.body = block({}, nullptr);
-        if (cur().kind != Tok::End) {
-            // A terminator with nothing open: report and go on after it.
-        }
     }
 
     // Parses statements until one of the words in ends (at a statement's
