@@ -10,6 +10,9 @@
 
 namespace {
 
+// A small first block serves small sources without the cost of zeroing a
+// huge page; large sources go on in large blocks of huge pages.
+const size_t firstblock = size_t(1) << 20;
 const size_t blocksize = size_t(64) << 20;
 const size_t header = 16;  // the record's size class, keeping 16-byte alignment
 const size_t classes = 256;  // sizes up to 4 KiB, in steps of 16
@@ -19,10 +22,12 @@ void* freed[classes + 1];
 
 void* bump(size_t n) {
     if (next == nullptr || n > (size_t)(end - next)) {
-        size_t size = n > blocksize ? (n + 4095) & ~(size_t)4095 : blocksize;
+        const bool first = next == nullptr;
+        const size_t want = first ? firstblock : blocksize;
+        size_t size = n > want ? (n + 4095) & ~(size_t)4095 : want;
         void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (block == MAP_FAILED) throw std::bad_alloc();
-        madvise(block, size, MADV_HUGEPAGE);
+        if (!first) madvise(block, size, MADV_HUGEPAGE);
         next = (char*)block;
         end = next + size;
     }
