@@ -115,15 +115,16 @@ struct Checker {
         for (StmtP& s : b) {
             diag.stmt = s->number;
             if (s->k == Stmt::Defstr || s->k == Stmt::Dim)
-                for (size_t i = 0; i < s->names.size(); ++i)
-                    declare(s->names[i].first, s->k == Stmt::Defstr ? Kind::Str : s->kinds[i], s->names[i].second);
+                for (size_t i = 0; i < s->parts().names.size(); ++i)
+                    declare(s->parts().names[i].first, s->k == Stmt::Defstr ? Kind::Str : s->parts().kinds[i], s->parts().names[i].second);
             if (s->k == Stmt::Label) {
                 if (labels.count(s->name))
                     diag.error(s->pos, "label '" + sp(s->pos, s->name) + "' is defined twice");
                 else
                     labels[s->name] = s->pos;
             }
-            for (Block& inner : s->blocks) collect(inner);
+            if (s->more)
+                for (Block& inner : s->more->blocks) collect(inner);
         }
     }
 
@@ -365,7 +366,7 @@ struct Checker {
     void member(ExprP& e) {
         Owner o;
         Kind kind = Kind::None;
-        const MemberInfo* m = memberinfo(e->object, e->objpos, e->name, e->pos, o, kind);
+        const MemberInfo* m = memberinfo(e->text, e->objpos, e->name, e->pos, o, kind);
         if (!m) return;
         e->objkind = kind;  // None for App and FILEREC
         if (m->read == Ty::None) {
@@ -387,7 +388,7 @@ struct Checker {
         if (target->k == Expr::Member) {
             Owner o;
             Kind kind = Kind::None;
-            const MemberInfo* m = memberinfo(target->object, target->objpos, target->name, target->pos, o, kind);
+            const MemberInfo* m = memberinfo(target->text, target->objpos, target->name, target->pos, o, kind);
             if (!m) return;
             target->objkind = kind;
             if (m->write == Ty::None) {
@@ -459,12 +460,12 @@ struct Checker {
             case Stmt::Shell: need(s.args[0], 's', "SHELL"); break;
             case Stmt::Environ: need(s.args[0], 's', "ENVIRON"); break;
             case Stmt::If:
-                for (size_t i = 0; i < s.blocks.size(); ++i) {
-                    if (i < s.conds.size()) {
+                for (size_t i = 0; i < s.parts().blocks.size(); ++i) {
+                    if (i < s.parts().conds.size()) {
                         diag.stmt = s.number;
-                        condition(s.conds[i]);
+                        condition(s.parts().conds[i]);
                     }
-                    block(s.blocks[i]);
+                    block(s.parts().blocks[i]);
                 }
                 break;
             case Stmt::For: {
@@ -474,15 +475,15 @@ struct Checker {
                 if (v) s.target->objkind = v->kind;
                 need(s.args[0], 'n', "FOR");
                 need(s.args[1], 'n', "FOR");
-                block(s.blocks[0]);
+                block(s.parts().blocks[0]);
                 break;
             }
             case Stmt::Do:
-                if (!s.conds.empty() && s.top) condition(s.conds[0]);
-                block(s.blocks[0]);
-                if (!s.conds.empty() && s.bottom) {
+                if (!s.parts().conds.empty() && s.top) condition(s.parts().conds[0]);
+                block(s.parts().blocks[0]);
+                if (!s.parts().conds.empty() && s.bottom) {
                     diag.stmt = s.number;
-                    condition(s.conds[0]);
+                    condition(s.parts().conds[0]);
                 }
                 break;
             case Stmt::Goto:

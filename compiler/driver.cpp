@@ -233,6 +233,7 @@ int main(int argc, char** argv) {
 
     EmitOptions opt;
     opt.sourcepath = input;
+    opt.sourcesize = src.bytes.size();
     if (emitcpp) {
         if (output.empty()) output = withoutbas(input) + ".cpp";
         if (!writefile(output, emit(prog, checked, opt))) return failure("cannot write " + output);

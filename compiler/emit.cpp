@@ -109,7 +109,7 @@ struct Emitter {
                 return "(" + e.text + (e.text.find('.') == std::string::npos ? ".0L)" : "L)");
             case Expr::Var: return e.ty == Ty::Float ? "(long double)" + var(e.name) : var(e.name);
             case Expr::Call: return call(e);
-            case Expr::Member: return member(e.object, e.name, e.objkind, e.args);
+            case Expr::Member: return member(e.text, e.name, e.objkind, e.args);
             case Expr::Unary:
                 if (e.name == "NOT") {
                     const Expr& a = *e.args[0];
@@ -216,7 +216,7 @@ struct Emitter {
             case Expr::Var: return "text(" + var(e.name) + ")";
             case Expr::Concat: return concat(e);
             case Expr::Call: return call(e);
-            case Expr::Member: return member(e.object, e.name, e.objkind, e.args);
+            case Expr::Member: return member(e.text, e.name, e.objkind, e.args);
             default: return "Text{}";
         }
     }
@@ -565,8 +565,8 @@ struct Emitter {
                 break;
             case Stmt::Defstr:
             case Stmt::Dim:
-                for (size_t i = 0; i < s.names.size(); ++i)
-                    if (s.k == Stmt::Defstr || s.kinds[i] == Kind::Str) line("defstr(&" + var(s.names[i].first) + ");");
+                for (size_t i = 0; i < s.parts().names.size(); ++i)
+                    if (s.k == Stmt::Defstr || s.parts().kinds[i] == Kind::Str) line("defstr(&" + var(s.parts().names[i].first) + ");");
                 break;
             case Stmt::Label:
                 if (gotos.count(s.name)) body += "L_" + lower(s.name) + ":;\n";
@@ -598,12 +598,12 @@ struct Emitter {
             return;
         }
         const std::string& m = t.name;
-        if (t.object == "APP") {
+        if (t.text == "APP") {
             includes.insert("console/console.h");
             line("apptitle(" + txt(v) + ");");
             return;
         }
-        std::string o = var(t.object);
+        std::string o = var(t.text);
         switch (t.objkind) {
             case Kind::Str: line(o + ".pos = " + i32(v) + ";"); break;
             case Kind::File:
@@ -788,16 +788,16 @@ struct Emitter {
     }
 
     void ifstmt(const Stmt& s) {
-        for (size_t i = 0; i < s.blocks.size(); ++i) {
-            if (i < s.conds.size()) {
-                unit({s.conds[i].get()});
-                std::string c2 = cond(*s.conds[i]);
+        for (size_t i = 0; i < s.parts().blocks.size(); ++i) {
+            if (i < s.parts().conds.size()) {
+                unit({s.parts().conds[i].get()});
+                std::string c2 = cond(*s.parts().conds[i]);
                 line(std::string(i == 0 ? "if (" : "} else if (") + c2 + ") {");
             } else {
                 line("} else {");
             }
             ++depth;
-            block(s.blocks[i]);
+            block(s.parts().blocks[i]);
             --depth;
         }
         line("}");
@@ -821,7 +821,7 @@ struct Emitter {
             line(counter + " = narrow32((int64_t)" + num(b) + " - " + v + ");");
         line("if (" + counter + " >= 0) do {");
         ++depth;
-        block(s.blocks[0]);
+        block(s.parts().blocks[0]);
         line(v + " = (int32_t)((uint32_t)" + v + " + 1);");
         --depth;
         line("} while (--" + counter + " >= 0);");
@@ -830,19 +830,19 @@ struct Emitter {
 
     void dostmt(const Stmt& s) {
         std::string c2;
-        if (!s.conds.empty()) {
-            unit({s.conds[0].get()});
-            c2 = cond(*s.conds[0]);
+        if (!s.parts().conds.empty()) {
+            unit({s.parts().conds[0].get()});
+            c2 = cond(*s.parts().conds[0]);
             if (!s.whiletest) c2 = "!" + c2;
         }
         if (s.top) line("while (" + c2 + ") {");
         else if (s.bottom) line("do {");
         else line("for (;;) {");
         ++depth;
-        block(s.blocks[0]);
+        block(s.parts().blocks[0]);
         --depth;
         if (s.bottom) {
-            lineno(s.conds[0]->pos);
+            lineno(s.parts().conds[0]->pos);
             line("} while (" + c2 + ");");
         } else {
             line("}");
@@ -854,12 +854,14 @@ struct Emitter {
         for (const StmtP& s : b) {
             if (s->k == Stmt::Goto) gotos.insert(s->name);
             if (s->k == Stmt::Exit) exits.insert(s->loopid);
-            for (const Block& inner : s->blocks) scan(inner);
+            for (const Block& inner : static_cast<const Stmt&>(*s).parts().blocks) scan(inner);
         }
     }
 
     std::string run() {
         quotedsource = " \"" + quotepath(opt.sourcepath) + "\"\n";
+        // The translation runs to about five times the source.
+        body.reserve(opt.sourcesize * 6);
         scan(prog.body);
         includes.insert("core/app.h");
         includes.insert("core/numbers.h");
@@ -900,8 +902,11 @@ struct Emitter {
             }
             out += "[[maybe_unused]] static " + std::string(type) + " " + var(v.name) + ";\n";
         }
+        out.reserve(out.size() + decls.size() + body.size() + 64);
         out += decls;
-        out += "\nint main() {\n" + body + "    return 0;\n}\n";
+        out += "\nint main() {\n";
+        out += body;
+        out += "    return 0;\n}\n";
         return out;
     }
 };

@@ -368,7 +368,7 @@ struct Parser {
             auto s = make(Stmt::Assign, p);
             auto m = std::make_unique<Expr>(Expr::Member, mpos);
             m->name = member;
-            m->object = object;
+            m->text = object;
             m->objpos = objpos;
             s->target = std::move(m);
             s->args.push_back(expr());
@@ -435,19 +435,19 @@ struct Parser {
     // if = "IF" expr "THEN" ( stmts [ "ELSE" stmts ] | EOL block { "ELSEIF" ... } [ "ELSE" block ] "END IF" )
     StmtP ifstmt(Pos p) {
         auto s = make(Stmt::If, p);
-        s->conds.push_back(expr());
+        s->parts().conds.push_back(expr());
         if (!isword("THEN")) failhere("expected THEN after the IF condition");
         ++i;
         if (cur().kind == Tok::Eol || cur().kind == Tok::End) {
             // Block IF.
             for (;;) {
                 std::string stop;
-                s->blocks.push_back(block({"ELSEIF", "ELSE", "END IF"}, &stop));
+                s->parts().blocks.push_back(block({"ELSEIF", "ELSE", "END IF"}, &stop));
                 if (stop.empty()) fail(p, "IF without END IF");
                 newstmt();
                 if (stop == "ELSEIF") {
                     ++i;
-                    s->conds.push_back(expr());
+                    s->parts().conds.push_back(expr());
                     if (!isword("THEN")) failhere("expected THEN after the ELSEIF condition");
                     ++i;
                     if (!(cur().kind == Tok::Eol)) failhere("expected the end of the line after THEN");
@@ -457,7 +457,7 @@ struct Parser {
                     ++i;
                     if (isword("IF")) fail(cur().pos, "write ELSEIF, not ELSE IF, in a block IF");
                     if (!(cur().kind == Tok::Eol || isop(":"))) failhere("expected the end of the line after ELSE");
-                    s->blocks.push_back(block({"END IF"}, &stop));
+                    s->parts().blocks.push_back(block({"END IF"}, &stop));
                     if (stop.empty()) fail(p, "IF without END IF");
                     newstmt();
                 }
@@ -466,10 +466,10 @@ struct Parser {
             }
         }
         // Single-line IF: statements up to ELSE or the line's end.
-        s->blocks.push_back(lineblock());
+        s->parts().blocks.push_back(lineblock());
         if (isword("ELSE")) {
             ++i;
-            s->blocks.push_back(lineblock());
+            s->parts().blocks.push_back(lineblock());
         }
         return s;
     }
@@ -538,7 +538,7 @@ struct Parser {
             ++i;
             if (isop(",")) fail(cur().pos, "NEXT closes one loop: write one NEXT per FOR");
         }
-        s->blocks.push_back(std::move(body));
+        s->parts().blocks.push_back(std::move(body));
         return s;
     }
 
@@ -549,7 +549,7 @@ struct Parser {
             s->top = true;
             s->whiletest = isword("WHILE");
             ++i;
-            s->conds.push_back(expr());
+            s->parts().conds.push_back(expr());
         }
         Block body = loopbody(*s, 'D', "LOOP", p, "DO without LOOP");
         if (isword("WHILE") || isword("UNTIL")) {
@@ -557,9 +557,9 @@ struct Parser {
             s->bottom = true;
             s->whiletest = isword("WHILE");
             ++i;
-            s->conds.push_back(expr());
+            s->parts().conds.push_back(expr());
         }
-        s->blocks.push_back(std::move(body));
+        s->parts().blocks.push_back(std::move(body));
         return s;
     }
 
@@ -568,9 +568,9 @@ struct Parser {
         auto s = make(Stmt::Do, p);
         s->top = true;
         s->whiletest = true;
-        s->conds.push_back(expr());
+        s->parts().conds.push_back(expr());
         Block body = loopbody(*s, 'D', "WEND", p, "WHILE without WEND");
-        s->blocks.push_back(std::move(body));
+        s->parts().blocks.push_back(std::move(body));
         return s;
     }
 
@@ -598,8 +598,8 @@ struct Parser {
         Kind kind = u == "DEFSTR" ? Kind::Str : u == "DEFINT" ? Kind::Int : Kind::Dbl;
         for (;;) {
             if (cur().kind != Tok::Word || cur().dot) failhere("expected a variable name after " + u);
-            s->names.push_back({cur().upper, cur().pos});
-            s->kinds.push_back(kind);
+            s->parts().names.push_back({cur().upper, cur().pos});
+            s->parts().kinds.push_back(kind);
             ++i;
             if (isop("(")) fail(cur().pos, "arrays are not supported yet");
             if (!isop(",")) break;
@@ -613,7 +613,7 @@ struct Parser {
         auto s = make(Stmt::Dim, p);
         for (;;) {
             if (cur().kind != Tok::Word || cur().dot) failhere("expected a variable name after DIM");
-            s->names.push_back({cur().upper, cur().pos});
+            s->parts().names.push_back({cur().upper, cur().pos});
             ++i;
             if (isop("(")) fail(cur().pos, "arrays are not supported yet");
             if (!isword("AS")) failhere("expected AS and a type after the name");
@@ -621,7 +621,7 @@ struct Parser {
             if (cur().kind != Tok::Word) failhere("expected a type after AS");
             Kind k = typename_kind(cur().upper);
             if (k == Kind::None) fail(cur().pos, "unknown type '" + cur().text + "'");
-            s->kinds.push_back(k);
+            s->parts().kinds.push_back(k);
             ++i;
             if (!isop(",")) break;
             ++i;
@@ -780,7 +780,7 @@ struct Parser {
             if (k.text[0] == '$') fail(k.pos, "a metacommand stands alone at the start of a line");
             if (k.dot) {
                 auto e = std::make_unique<Expr>(Expr::Member, k.pos);
-                e->object = k.upper;
+                e->text = k.upper;
                 e->objpos = k.pos;
                 i += 2;
                 if (cur().kind != Tok::Word) failhere("expected a member name after '.'");

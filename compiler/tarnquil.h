@@ -97,8 +97,9 @@ struct Expr {
     Pos pos;
     Pos objpos;
     std::string name;    // variable, function or member name (capitals); operator
-    std::string object;  // Member: the object's name (capitals)
-    std::string text;    // Str: the literal's bytes; Num: the number as written
+    // Str: the literal's bytes; Num: the number as written; Member: the
+    // object's name (capitals).
+    std::string text;
     double fval = 0;
     std::vector<ExprP> args;
     explicit Expr(K kind, Pos p) : k(kind), pos(p) {}
@@ -108,29 +109,46 @@ struct Stmt;
 using StmtP = std::unique_ptr<Stmt>;
 using Block = std::vector<StmtP>;
 
+// The parts only compound statements and declarations have, kept apart so
+// that the many simple statements stay small.
+struct StmtParts {
+    // If: conds[i] guards blocks[i]; a final extra block is ELSE. Do: the
+    // condition and the body. For: the body.
+    std::vector<ExprP> conds;
+    std::vector<Block> blocks;
+    std::vector<std::pair<std::string, Pos>> names;  // Defstr/Dim declarations
+    std::vector<Kind> kinds;                        // Dim: the kind of each name
+};
+
 struct Stmt {
-    enum K {
+    enum K : uint8_t {
         Nop, Assign, Print, Cls, Color, Locate, Input, Pause, Sleep, End, If, For, Do,
         Label, Goto, Exit, Defstr, Dim, Chdir, Kill, Shell, Environ, Randomize, Member
     } k;
-    Pos pos;
-    int number = 0;         // statement number, for one diagnostic each
-    std::string name;       // Label/Goto label; For variable; Exit kind; Member name
-    std::string object;     // Member statement: object name
-    Pos objpos;
-    ExprP target;           // Assign: the variable or member written
-    std::vector<ExprP> args;
-    std::string seps;        // Print: the separator after each item (';', ',' or 0)
-    bool trailing = false;   // Print: ends with a separator
-    // If: conditions[i] guards blocks[i]; a final extra block is ELSE.
-    std::vector<ExprP> conds;
-    std::vector<Block> blocks;
+    bool trailing = false;   // Print: ends with a separator; Member: written with parentheses
     // Do: test at the top or bottom, WHILE (true) or UNTIL (false).
     bool top = false, bottom = false, whiletest = true;
-    Pos nextpos;             // For: where its NEXT stands
-    std::vector<std::pair<std::string, Pos>> names;  // Defstr/Dim declarations
-    std::vector<Kind> kinds;                        // Dim: the kind of each name
+    int number = 0;          // statement number, for one diagnostic each
     int loopid = 0;          // For/Do, and Exit: the loop left
+    Pos pos;
+    Pos objpos;
+    Pos nextpos;             // For: where its NEXT stands; Member: the member's name
+    std::string name;        // Label/Goto label; For variable; Exit kind; Member name
+    std::string object;      // Member statement: object name
+    ExprP target;            // Assign: the variable or member written
+    std::vector<ExprP> args;
+    std::string seps;        // Print: the separator after each item (';', ',' or 0)
+    std::unique_ptr<StmtParts> more;
+    // Made at the first asking: only the parser and the statements that
+    // have parts ask.
+    StmtParts& parts() {
+        if (!more) more = std::make_unique<StmtParts>();
+        return *more;
+    }
+    const StmtParts& parts() const {
+        static const StmtParts none;
+        return more ? *more : none;
+    }
     explicit Stmt(K kind, Pos p) : k(kind), pos(p) {}
 };
 
@@ -172,6 +190,7 @@ struct EmitOptions {
     std::string signature;  // the image's name record, when not made by the build
     int serial = 1001;
     std::string sourcepath;  // for #line
+    size_t sourcesize = 0;   // bytes of the source, to size the translation
 };
 
 std::string emit(const Program& prog, const Checked& c, const EmitOptions& opt);
