@@ -8,9 +8,8 @@
 #include "tarnquil.h"
 
 const Variable* Checked::find(const std::string& name) const {
-    for (const Variable& v : vars)
-        if (v.name == name) return &v;
-    return nullptr;
+    auto it = index.find(name);
+    return it == index.end() ? nullptr : &vars[it->second];
 }
 
 namespace {
@@ -18,18 +17,39 @@ namespace {
 bool isnum(Ty t) { return t == Ty::Int || t == Ty::UInt || t == Ty::Long || t == Ty::Float; }
 bool isintish(Ty t) { return t == Ty::Int || t == Ty::UInt || t == Ty::Long; }
 
-const char* const statementwords[] = {"CLS", "COLOR", "LOCATE", "INPUT", "PAUSE", "SLEEP", "CHDIR",
-                                      "KILL", "SHELL", "ENVIRON", "RANDOMIZE", "LET", nullptr};
-
 struct Checker {
-    Program& prog;
+    const Outline& outline;
     Diagnostics& diag;
     Checked out;
-    std::map<std::string, size_t> index;  // name -> out.vars
-    std::map<std::string, Pos> labels;
-    std::set<std::string> resources;
+    std::map<std::string, size_t>& index = out.index;
+    std::set<std::string> labels;  // the labels met so far
 
-    Checker(Program& p, Diagnostics& d) : prog(p), diag(d) {}
+    // Every declaration of the text holds from the start, the first of a
+    // name winning; faults in them are reported where they stand.
+    Checker(const Outline& o, Diagnostics& d) : outline(o), diag(d) {
+        for (const auto& [name, kind] : o.decls)
+            if (kind != Kind::None && !index.count(name) && whynot(name, kind).empty()) add(name, kind, Pos{});
+    }
+
+    void add(const std::string& name, Kind k, Pos p) {
+        index[name] = out.vars.size();
+        Variable v;
+        v.name = name;
+        v.kind = k;
+        v.pos = p;
+        out.vars.push_back(v);
+    }
+
+    // Why a name cannot be declared with a kind, or "".
+    std::string whynot(const std::string& name, Kind k, Pos p = Pos{}) {
+        std::string bad = badname(name, p);
+        if (!bad.empty()) return bad;
+        bool dollar = name.back() == '$';
+        if (k == Kind::Str && !dollar) return "text variables end in '$': write '" + sp(p, name) + "$'";
+        if (k != Kind::Str && dollar)
+            return "'" + sp(p, name) + "' ends in '$' and so holds text, not " + std::string(kindname(k));
+        return "";
+    }
 
     // A name as the source spells it at p (names are kept in capitals).
     std::string sp(Pos p, const std::string& upper) {
@@ -51,42 +71,26 @@ struct Checker {
     // Why a name cannot be a variable's, or "".
     std::string badname(const std::string& u, Pos p) {
         std::string w = "'" + sp(p, u) + "' is a ";
-        for (int i = 0; statementwords[i]; ++i)
-            if (u == statementwords[i]) return w + "statement and cannot name a variable";
+        if (isstatement(u)) return w + "statement and cannot name a variable";
         if (isreserved(u)) return w + "reserved word and cannot name a variable";
         if (findfunction(u)) return w + "built-in function and cannot name a variable";
-        if (u == "APP" || u == "FILEREC") return w + "built-in object and cannot name a variable";
+        if (is(u, "APP") || is(u, "FILEREC")) return w + "built-in object and cannot name a variable";
         return "";
     }
 
     void declare(const std::string& name, Kind k, Pos p) {
-        std::string bad = badname(name, p);
+        std::string bad = whynot(name, k, p);
         if (!bad.empty()) {
             diag.error(p, bad);
             return;
         }
-        bool dollar = name.back() == '$';
-        if (k == Kind::Str && !dollar) {
-            diag.error(p, "text variables end in '$': write '" + sp(p, name) + "$'");
-            return;
-        }
-        if (k != Kind::Str && dollar) {
-            diag.error(p, "'" + sp(p, name) + "' ends in '$' and so holds text, not " + std::string(kindname(k)));
-            return;
-        }
         auto it = index.find(name);
-        if (it != index.end()) {
-            const Variable& v = out.vars[it->second];
-            if (v.kind != k)
-                diag.error(p, "'" + sp(p, name) + "' is already declared as " + kindname(v.kind));
+        if (it == index.end()) {
+            add(name, k, p);
             return;
         }
-        index[name] = out.vars.size();
-        Variable v;
-        v.name = name;
-        v.kind = k;
-        v.pos = p;
-        out.vars.push_back(v);
+        const Variable& v = out.vars[it->second];
+        if (v.kind != k) diag.error(p, "'" + sp(p, name) + "' is already declared as " + kindname(v.kind));
     }
 
     // The variable a name stands for; text names need no declaration.
@@ -102,30 +106,13 @@ struct Checker {
             declare(name, Kind::Str, p);
             return &out.vars[index[name]];
         }
-        if (name == "APP" || name == "FILEREC") {
+        if (is(name, "APP") || is(name, "FILEREC")) {
             diag.error(p, "'" + sp(p, name) + "' is a built-in object: use one of its members");
             return nullptr;
         }
         std::string bad = badname(name, p);
         diag.error(p, bad.empty() ? "'" + sp(p, name) + "' is not declared" : bad);
         return nullptr;
-    }
-
-    void collect(Block& b) {
-        for (StmtP& s : b) {
-            diag.stmt = s->number;
-            if (s->k == Stmt::Defstr || s->k == Stmt::Dim)
-                for (size_t i = 0; i < s->parts().names.size(); ++i)
-                    declare(s->parts().names[i].first, s->k == Stmt::Defstr ? Kind::Str : s->parts().kinds[i], s->parts().names[i].second);
-            if (s->k == Stmt::Label) {
-                if (labels.count(s->name))
-                    diag.error(s->pos, "label '" + sp(s->pos, s->name) + "' is defined twice");
-                else
-                    labels[s->name] = s->pos;
-            }
-            if (s->more)
-                for (Block& inner : s->more->blocks) collect(inner);
-        }
     }
 
     // ------------------------------------------------------------ expressions
@@ -163,11 +150,11 @@ struct Checker {
                 Ty a = e->args[0]->ty;
                 if (a == Ty::None) return;
                 if (a == Ty::Str) {
-                    diag.error(e->pos, e->name == "NOT" ? "NOT needs a number; test a text with LEN or a comparison"
+                    diag.error(e->pos, is(e->name, "NOT") ? "NOT needs a number; test a text with LEN or a comparison"
                                                         : "a text cannot be negated");
                     return;
                 }
-                e->ty = e->name == "NOT" ? Ty::Int : (isintish(a) ? Ty::Long : Ty::Float);
+                e->ty = is(e->name, "NOT") ? Ty::Int : (isintish(a) ? Ty::Long : Ty::Float);
                 return;
             }
             case Expr::Binary: binary(e); return;
@@ -177,7 +164,7 @@ struct Checker {
 
     void binary(ExprP& e) {
         const std::string& op = e->name;
-        if (op == "MOD" || op == "\\" || op == "^") {
+        if (is(op, "MOD") || is(op, "\\") || is(op, "^")) {
             diag.error(e->pos, "the operator " + opname(op) + " is not supported yet");
             return;
         }
@@ -185,7 +172,7 @@ struct Checker {
         expr(e->args[1]);
         Ty a = e->args[0]->ty, b = e->args[1]->ty;
         if (a == Ty::None || b == Ty::None) return;
-        bool cmp = op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=";
+        bool cmp = is(op, "=") || is(op, "<>") || is(op, "<") || is(op, ">") || is(op, "<=") || is(op, ">=");
         if (a == Ty::Str || b == Ty::Str) {
             if (a != b) {
                 diag.error(e->pos, cmp ? "a text cannot be compared with a number: use STR$ or LEN"
@@ -203,8 +190,8 @@ struct Checker {
             concat(e);
             return;
         }
-        if (cmp || op == "AND" || op == "OR" || op == "XOR") e->ty = Ty::Int;
-        else if (op == "/") e->ty = Ty::Float;
+        if (cmp || is(op, "AND") || is(op, "OR") || is(op, "XOR")) e->ty = Ty::Int;
+        else if (is(op, "/")) e->ty = Ty::Float;
         else e->ty = isintish(a) && isintish(b) && a != Ty::Long && b != Ty::Long ? Ty::Long : Ty::Float;
     }
 
@@ -244,7 +231,7 @@ struct Checker {
                                    ", not " + std::to_string(n));
             return;
         }
-        if (e->name == "INSTR") {
+        if (is(e->name, "INSTR")) {
             // INSTR([start,] text, pattern)
             size_t first = n == 3 ? 1 : 0;
             if (n == 3) need(e->args[0], 'n', "INSTR's start");
@@ -260,7 +247,7 @@ struct Checker {
         for (ExprP& a : e->args)
             if (a->ty == Ty::None) return;
         e->ty = f->result;
-        if (e->name == "CHR$" && e->args[0]->k == Expr::Num) {
+        if (is(e->name, "CHR$") && e->args[0]->k == Expr::Num) {
             // A constant CHR$ is a one-byte literal.
             int32_t code = e->args[0]->isint ? e->args[0]->ival : round32(e->args[0]->fval);
             auto s = std::make_unique<Expr>(Expr::Str, e->pos);
@@ -283,11 +270,11 @@ struct Checker {
 
     // The owner of obj in obj.member, or false after a diagnostic.
     bool objectof(const std::string& object, Pos p, Owner& o, Kind& kind) {
-        if (object == "APP") {
+        if (is(object, "APP")) {
             o = Owner::App;
             return true;
         }
-        if (object == "FILEREC") {
+        if (is(object, "FILEREC")) {
             o = Owner::Filerec;
             return true;
         }
@@ -307,9 +294,9 @@ struct Checker {
         if (!objectof(object, objpos, o, kind)) return nullptr;
         const MemberInfo* m = findmember(o, name);
         if (!m) {
-            if (o == Owner::App && name == "ONEXIT")
+            if (o == Owner::App && is(name, "ONEXIT"))
                 diag.error(p, "App.OnExit needs procedures, which are not supported yet");
-            else if (o == Owner::Timer && name == "ONTIMER")
+            else if (o == Owner::Timer && is(name, "ONTIMER"))
                 diag.error(p, "assigning .ontimer needs procedures, which are not supported yet");
             else
                 diag.error(p, std::string(ownername(o)) + (o == Owner::Str ? "" : " object") + " '" + sp(objpos, object) +
@@ -336,7 +323,7 @@ struct Checker {
                 }
                 std::string u;
                 for (char c : a->text) u += (char)(c >= 'a' && c <= 'z' ? c - 32 : c);
-                if (!resources.count(u)) {
+                if (!outline.resources.count(u)) {
                     diag.error(a->pos, "resource '" + a->text + "' is not declared with $RESOURCE");
                     return false;
                 }
@@ -370,7 +357,7 @@ struct Checker {
         if (!m) return;
         e->objkind = kind;  // None for App and FILEREC
         if (m->read == Ty::None) {
-            diag.error(e->pos, o == Owner::App && e->name == "TITLE" ? "app.title can be set but not read"
+            diag.error(e->pos, o == Owner::App && is(e->name, "TITLE") ? "app.title can be set but not read"
                                                                       : "." + sp(e->pos, e->name) + " gives no value");
             return;
         }
@@ -429,10 +416,16 @@ struct Checker {
             case Stmt::Nop:
             case Stmt::Cls:
             case Stmt::Pause:
-            case Stmt::Label:
             case Stmt::Exit:
-            case Stmt::Defstr: break;
-            case Stmt::Dim: break;
+            case Stmt::Defstr:
+            case Stmt::Dim:
+                for (size_t i = 0; i < s.parts().names.size(); ++i)
+                    declare(s.parts().names[i].first, s.k == Stmt::Defstr ? Kind::Str : s.parts().kinds[i],
+                            s.parts().names[i].second);
+                break;
+            case Stmt::Label:
+                if (!labels.insert(s.name).second) diag.error(s.pos, "label '" + sp(s.pos, s.name) + "' is defined twice");
+                break;
             case Stmt::Assign: assignto(s.target, s.args[0]); break;
             case Stmt::Print:
                 for (ExprP& a : s.args)
@@ -487,7 +480,7 @@ struct Checker {
                 }
                 break;
             case Stmt::Goto:
-                if (!labels.count(s.name)) diag.error(s.objpos, "label '" + sp(s.objpos, s.name) + "' is not defined");
+                if (!outline.labels.count(s.name)) diag.error(s.objpos, "label '" + sp(s.objpos, s.name) + "' is not defined");
                 break;
             case Stmt::Member: memberstmt(s); break;
         }
@@ -513,18 +506,12 @@ struct Checker {
         }
         memberargs(m, s.args, s.nextpos, s.name);
     }
-
-    void run() {
-        for (const Resource& r : prog.resources) resources.insert(r.name);
-        collect(prog.body);
-        block(prog.body);
-    }
 };
 
 }  // namespace
 
-Checked check(Program& prog, Diagnostics& diag) {
-    Checker c(prog, diag);
-    c.run();
-    return std::move(c.out);
-}
+Check::Check(const Outline& outline, Diagnostics& diag) : checker(new Checker(outline, diag)) {}
+
+void Check::statement(Stmt& s) { static_cast<Checker*>(checker)->stmt(s); }
+
+const Checked& Check::result() const { return static_cast<Checker*>(checker)->out; }

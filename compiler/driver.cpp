@@ -219,27 +219,35 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < src.bytes.size(); ++i)
         if (src.bytes[i] == '\n' && i + 1 < src.bytes.size()) src.linestart.push_back(i + 1);
 
+    // The declarations first; then each statement of the main body is read,
+    // checked, translated and let go before the next, so memory stays the
+    // size of one statement. Nothing is translated after a fault.
     Diagnostics diag;
     diag.src = &src;
-    // The records live until the process ends: nothing is torn down.
-    auto& toks = *new Tokens(src, diag);
-    auto& prog = *new Program(parse(toks, src, diag));
-    auto& checked = *new Checked(check(prog, diag));
+    EmitOptions opt;
+    opt.sourcepath = input;
+    opt.sourcesize = src.bytes.size();
+    Outline declared = outline(src);
+    Tokens toks(src, diag);
+    Reader reader(toks, src, diag);
+    Check checker(declared, diag);
+    Emit emitter(checker.result(), declared, opt);
+    for (StmtP s; reader.next(s); s.reset()) {
+        checker.statement(*s);
+        if (!checkonly && !diag.any()) emitter.statement(*s);
+    }
     if (diag.any()) {
         diag.print();
         return 1;
     }
     if (checkonly) return 0;
 
-    EmitOptions opt;
-    opt.sourcepath = input;
-    opt.sourcesize = src.bytes.size();
     if (emitcpp) {
         if (output.empty()) output = withoutbas(input) + ".cpp";
-        if (!writefile(output, emit(prog, checked, opt))) return failure("cannot write " + output);
+        if (!writefile(output, emitter.finish(reader.resources()))) return failure("cannot write " + output);
         if (!depfile.empty()) {
             std::string rule = depquote(output) + ": " + depquote(input);
-            for (const Resource& r : prog.resources) rule += " " + depquote(r.file);
+            for (const Resource& r : reader.resources()) rule += " " + depquote(r.file);
             if (!writefile(depfile, rule + "\n")) return failure("cannot write " + depfile);
         }
         return 0;
@@ -262,7 +270,7 @@ int main(int argc, char** argv) {
     if (output.empty()) output = run ? tmpdir + "/" + basename_of(withoutbas(input)) : withoutbas(input);
     opt.signature = basename_of(output);
     std::string cpp = tmpdir + "/program.cpp";
-    if (!writefile(cpp, emit(prog, checked, opt))) {
+    if (!writefile(cpp, emitter.finish(reader.resources()))) {
         removetree(tmpdir);
         return failure("cannot write " + cpp);
     }

@@ -61,8 +61,8 @@ std::string quotepath(const std::string& p) {
 }
 
 struct Emitter {
-    const Program& prog;
     const Checked& c;
+    const Outline& outline;
     const EmitOptions& opt;
     std::set<std::string> includes;
     std::string decls;  // hidden statics
@@ -73,7 +73,13 @@ struct Emitter {
     std::set<std::string> gotos;
     std::set<int> exits;
 
-    Emitter(const Program& p, const Checked& ch, const EmitOptions& o) : prog(p), c(ch), opt(o) {}
+    Emitter(const Checked& ch, const Outline& ol, const EmitOptions& o) : c(ch), outline(ol), opt(o), gotos(ol.gotos) {
+        quotedsource = " \"" + quotepath(opt.sourcepath) + "\"\n";
+        // The translation runs to about five times the source.
+        body.reserve(opt.sourcesize * 6);
+        includes.insert("core/app.h");
+        includes.insert("core/numbers.h");
+    }
 
     std::string var(const std::string& name) { return "v_" + lower(name); }
 
@@ -83,7 +89,11 @@ struct Emitter {
         return n;
     }
 
-    void line(const std::string& s) { body += std::string(depth * 4, ' ') + s + "\n"; }
+    void line(const std::string& s) {
+        body.append((size_t)depth * 4, ' ');
+        body += s;
+        body += '\n';
+    }
     std::string quotedsource;  // the source's name as #line takes it
     void lineno(Pos p) {
         body += "#line ";
@@ -111,7 +121,7 @@ struct Emitter {
             case Expr::Call: return call(e);
             case Expr::Member: return member(e.text, e.name, e.objkind, e.args);
             case Expr::Unary:
-                if (e.name == "NOT") {
+                if (is(e.name, "NOT")) {
                     const Expr& a = *e.args[0];
                     if (a.ty == Ty::Float) return "(int32_t)(fround(" + num(a) + ") == 0)";
                     return "(int32_t)(" + num(a) + " == 0)";
@@ -140,21 +150,21 @@ struct Emitter {
     std::string cond(const Expr& e) { return "(" + num(e) + " != 0)"; }
 
     static const char* cppop(const std::string& op) {
-        if (op == "=") return "==";
-        if (op == "<>") return "!=";
-        if (op == "AND") return "&";
-        if (op == "OR") return "|";
-        if (op == "XOR") return "^";
+        if (is(op, "=")) return "==";
+        if (is(op, "<>")) return "!=";
+        if (is(op, "AND")) return "&";
+        if (is(op, "OR")) return "|";
+        if (is(op, "XOR")) return "^";
         return op.c_str();
     }
 
     // fcompare(a, b) is 1 when a < b, -1 when a > b, 0 when equal or unordered.
     static const char* fcmp(const std::string& op) {
-        if (op == "<") return " == 1";
-        if (op == ">") return " == -1";
-        if (op == "=") return " == 0";
-        if (op == "<>") return " != 0";
-        if (op == ">=") return " != 1";
+        if (is(op, "<")) return " == 1";
+        if (is(op, ">")) return " == -1";
+        if (is(op, "=")) return " == 0";
+        if (is(op, "<>")) return " != 0";
+        if (is(op, ">=")) return " != 1";
         return " != -1";
     }
 
@@ -162,7 +172,7 @@ struct Emitter {
         const Expr& a = *e.args[0];
         const Expr& b = *e.args[1];
         const std::string& op = e.name;
-        if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
+        if (is(op, "=") || is(op, "<>") || is(op, "<") || is(op, ">") || is(op, "<=") || is(op, ">=")) {
             includes.insert("core/numbers.h");
             if (a.ty == Ty::Str) {
                 includes.insert("core/strfuncs.h");
@@ -181,8 +191,8 @@ struct Emitter {
             if (a.ty == Ty::Int && b.ty == Ty::Int) return "(int32_t)(" + num(a) + " " + cppop(op) + " " + num(b) + ")";
             return "(int32_t)((int64_t)" + num(a) + " " + cppop(op) + " (int64_t)" + num(b) + ")";
         }
-        if (op == "AND" || op == "OR" || op == "XOR") return "(" + i32(a) + " " + cppop(op) + " " + i32(b) + ")";
-        if (op == "/") return "(" + f80(a) + " / " + f80(b) + ")";
+        if (is(op, "AND") || is(op, "OR") || is(op, "XOR")) return "(" + i32(a) + " " + cppop(op) + " " + i32(b) + ")";
+        if (is(op, "/")) return "(" + f80(a) + " / " + f80(b) + ")";
         if (e.ty == Ty::Long) return "((int64_t)" + num(a) + " " + op + " (int64_t)" + num(b) + ")";
         return "(" + f80(a) + " " + op + " " + f80(b) + ")";
     }
@@ -255,22 +265,22 @@ struct Emitter {
     std::string call(const Expr& e) {
         const std::string& n = e.name;
         auto arg = [&](size_t i) -> const Expr& { return *e.args[i]; };
-        if (n == "STR$") {
+        if (is(n, "STR$")) {
             includes.insert("core/numbers.h");
             const Expr& a = arg(0);
             if (a.ty == Ty::Int) return "STR$(" + num(a) + ")";
             if (a.ty == Ty::UInt) return "hSTR$((int32_t)" + num(a) + ", KIND_UINT)";
             return "STR$(" + f80(a) + ")";
         }
-        if (n == "HEX$") {
+        if (is(n, "HEX$")) {
             includes.insert("core/numbers.h");
             return "HEX$(" + i32(arg(0)) + ")";
         }
-        if (n == "LEFT$" || n == "RIGHT$") {
+        if (is(n, "LEFT$") || is(n, "RIGHT$")) {
             includes.insert("core/strfuncs.h");
             return n + "(" + i32(arg(1)) + ", " + txt(arg(0)) + ")";
         }
-        if (n == "STRING$") {
+        if (is(n, "STRING$")) {
             includes.insert("core/strfuncs.h");
             const Expr& b = arg(1);
             std::string c;
@@ -279,17 +289,17 @@ struct Emitter {
             else c = "CHR$(" + i32(b) + ").ptr";
             return "STRING$(" + c + ", " + i32(arg(0)) + ")";
         }
-        if (n == "LEN") {
+        if (is(n, "LEN")) {
             const Expr& a = arg(0);
             if (a.k == Expr::Var) return var(a.name) + ".len";
             if (a.k == Expr::Str) return std::to_string(a.text.size());
             return txt(a) + ".len";
         }
-        if (n == "UCASE$" || n == "LCASE$" || n == "LTRIM$" || n == "RTRIM$") {
+        if (is(n, "UCASE$") || is(n, "LCASE$") || is(n, "LTRIM$") || is(n, "RTRIM$")) {
             includes.insert("core/strfuncs.h");
             return n + "(" + txt(arg(0)) + ")";
         }
-        if (n == "INSTR") {
+        if (is(n, "INSTR")) {
             includes.insert("core/strfuncs.h");
             size_t f = e.args.size() == 3 ? 1 : 0;
             std::string start = f ? i32(arg(0)) : "1";
@@ -301,7 +311,7 @@ struct Emitter {
             }
             return "INSTR(" + txt(arg(f + 1)) + ", " + txt(arg(f)) + ", " + start + ")";
         }
-        if (n == "TALLY") {
+        if (is(n, "TALLY")) {
             includes.insert("core/strfuncs.h");
             if (volatiletext(arg(0)) && volatiletext(arg(1))) {
                 std::string h = keep(arg(1));
@@ -311,57 +321,57 @@ struct Emitter {
             }
             return "TALLY(" + txt(arg(1)) + ", " + txt(arg(0)) + ")";
         }
-        if (n == "FILEEXISTS" || n == "DIREXISTS") {
+        if (is(n, "FILEEXISTS") || is(n, "DIREXISTS")) {
             includes.insert("files/paths.h");
-            return std::string(n == "FILEEXISTS" ? "FileExists(" : "DirExists(") + cstr(arg(0)) + ")";
+            return std::string(is(n, "FILEEXISTS") ? "FileExists(" : "DirExists(") + cstr(arg(0)) + ")";
         }
-        if (n == "CURDIR$") {
+        if (is(n, "CURDIR$")) {
             includes.insert("files/paths.h");
             return "CurDir$()";
         }
-        if (n == "ENVIR$") {
+        if (is(n, "ENVIR$")) {
             includes.insert("process/environ.h");
             const Expr& a = arg(0);
             if (a.k == Expr::Str) return "ENVIR$(" + cpplit(a.text) + ")";
             return "ENVIR$(" + txt(a) + ")";
         }
-        if (n == "TIME$" || n == "DATE$") {
+        if (is(n, "TIME$") || is(n, "DATE$")) {
             includes.insert("datetime/datetime.h");
             return n + "()";
         }
-        if (n == "TIMER") {
+        if (is(n, "TIMER")) {
             includes.insert("datetime/datetime.h");
             return "TIMER()";
         }
-        if (n == "TIME") {
+        if (is(n, "TIME")) {
             includes.insert("datetime/datetime.h");
             return "timenow()";
         }
-        if (n == "RND") {
+        if (is(n, "RND")) {
             includes.insert("datetime/random.h");
             return "RND(" + i32(arg(0)) + ")";
         }
-        if (n == "CSRLIN" || n == "POS") {
+        if (is(n, "CSRLIN") || is(n, "POS")) {
             includes.insert("console/keyboard.h");
             return n + "()";
         }
-        if (n == "COMMANDCOUNT") {
+        if (is(n, "COMMANDCOUNT")) {
             includes.insert("core/command.h");
             return "COMMANDCOUNT()";
         }
-        if (n == "COMMAND$") {
+        if (is(n, "COMMAND$")) {
             includes.insert("core/command.h");
             return "COMMAND$(" + i32(arg(0)) + ")";
         }
-        if (n == "CHR$") {
+        if (is(n, "CHR$")) {
             includes.insert("core/strfuncs.h");
             return "CHR$(" + i32(arg(0)) + ")";
         }
-        if (n == "SHELL") {
+        if (is(n, "SHELL")) {
             includes.insert("process/shell.h");
             return "SHELL(" + cstr(arg(0)) + ", " + i32(arg(1)) + ")";
         }
-        if (n == "DIR$") {
+        if (is(n, "DIR$")) {
             includes.insert("files/dir.h");
             if (e.args.empty()) return "DIR$()";
             // The listing keeps the path by address: a computed one gets
@@ -393,11 +403,11 @@ struct Emitter {
     // obj.member read in an expression, or standing as a statement.
     std::string member(const std::string& object, const std::string& m, Kind objkind, const std::vector<ExprP>& args) {
         auto arg = [&](size_t i) -> const Expr& { return *args[i]; };
-        if (object == "APP") {
+        if (is(object, "APP")) {
             includes.insert("files/paths.h");
             return "apppath()";
         }
-        if (object == "FILEREC") {
+        if (is(object, "FILEREC")) {
             includes.insert("files/filemembers.h");
             static const char* const names[] = {"ATTR", "SIZE", "Inode", "Dev", "nLink", "UID", "GID", "DevType",
                                                 "BlkSize", "LastRead", "LastWrite", "LastChange", "DATE", "TIME",
@@ -415,53 +425,53 @@ struct Emitter {
             case Kind::Str:
             case Kind::File:
                 includes.insert("files/fileobj.h");
-                if (m == "SIZE") return v + ".len";
-                if (m == "POSITION") return v + ".pos";
-                if (m == "RAM") return v + ".cap";
-                if (m == "HANDLE") return v + ".fd";
-                if (m == "EOF") return "(curfilefn = &" + v + ", fileeof())";
-                if (m == "READLINE") return "(curfilefn = &" + v + ", ReadLine(&" + v + "))";
-                if (m == "WRITE" || m == "READ") return transfer(v, m, arg(0));
-                if (m == "SAVETOFILE") {
+                if (is(m, "SIZE")) return v + ".len";
+                if (is(m, "POSITION")) return v + ".pos";
+                if (is(m, "RAM")) return v + ".cap";
+                if (is(m, "HANDLE")) return v + ".fd";
+                if (is(m, "EOF")) return "(curfilefn = &" + v + ", fileeof())";
+                if (is(m, "READLINE")) return "(curfilefn = &" + v + ", ReadLine(&" + v + "))";
+                if (is(m, "WRITE") || is(m, "READ")) return transfer(v, m, arg(0));
+                if (is(m, "SAVETOFILE")) {
                     includes.insert("files/wholefile.h");
                     return "(curfile = &" + v + ", SaveToFile(&" + v + ", " + cstr(arg(0)) + "))";
                 }
-                if (m == "OPEN") return "(curfile = &" + v + ", Open(" + cstr(arg(0)) + ", " + i32(arg(1)) + "))";
+                if (is(m, "OPEN")) return "(curfile = &" + v + ", Open(" + cstr(arg(0)) + ", " + i32(arg(1)) + "))";
                 return "0";
             case Kind::Date:
                 includes.insert("datetime/dateobject.h");
-                if (m == "SAVEINT") return "SaveInt(&" + v + ")";
+                if (is(m, "SAVEINT")) return "SaveInt(&" + v + ")";
                 return v + "." + datefield(m);
             case Kind::Socket:
                 includes.insert("sockets/socket.h");
-                if (m == "FAMILY") return "(int32_t)" + v + ".Family";
-                if (m == "TYPE") return v + ".Type";
-                if (m == "PROTOCOL") return v + ".Protocol";
-                if (m == "HANDLE") return v + ".Handle";
-                if (m == "ADDRTOSTR") return "SOCKET::AddrToStr(" + i32(arg(0)) + ")";
-                if (m == "STRTOADDR") return "SOCKET::StrToAddr(" + txt(arg(0)) + ")";
-                if (m == "GETHOSTNAME") return "SOCKET::GetHostName()";
-                if (m == "GETHOSTIP") return "SOCKET::GetHostIP()";
-                if (m == "SOCKET") return v + ".Socket(" + i32(arg(0)) + ", " + i32(arg(1)) + ", " + i32(arg(2)) + ")";
-                if (m == "S") return v + ".S()";
-                if (m == "OPEN") return v + ".Open(" + i32(arg(0)) + ")";
-                if (m == "CONNECT") return v + ".Connect(" + i32(arg(0)) + ", " + txt(arg(1)) + ", " + i32(arg(2)) + ")";
-                if (m == "BIND") return v + ".Bind(" + i32(arg(0)) + ", " + txt(arg(1)) + ")";
-                if (m == "ACCEPT") return "SOCKET::Accept(" + i32(arg(0)) + ")";
-                if (m == "GETPEERNAME") return "SOCKET::GetPeerName(" + i32(arg(0)) + ")";
-                if (m == "ISCONNECTED") return "SOCKET::IsConnected(" + i32(arg(0)) + ", " + i32(arg(1)) + ")";
-                if (m == "ISREADABLE") return "SOCKET::IsReadable(" + i32(arg(0)) + ")";
-                if (m == "SEND") return v + ".Send(" + i32(arg(0)) + ", " + descriptor(arg(1)) + ")";
-                if (m == "RECV") return v + ".Recv(" + i32(arg(0)) + ", " + var(arg(1).name) + ", " + i32(arg(2)) + ")";
-                if (m == "RECVTEXT") return "SOCKET::RecvText(" + i32(arg(0)) + ", " + i32(arg(1)) + ")";
-                if (m == "RECVLINE") return "SOCKET::RecvLine(" + i32(arg(0)) + ")";
-                if (m == "CLOSE") return "SOCKET::Close(" + i32(arg(0)) + ")";
+                if (is(m, "FAMILY")) return "(int32_t)" + v + ".Family";
+                if (is(m, "TYPE")) return v + ".Type";
+                if (is(m, "PROTOCOL")) return v + ".Protocol";
+                if (is(m, "HANDLE")) return v + ".Handle";
+                if (is(m, "ADDRTOSTR")) return "SOCKET::AddrToStr(" + i32(arg(0)) + ")";
+                if (is(m, "STRTOADDR")) return "SOCKET::StrToAddr(" + txt(arg(0)) + ")";
+                if (is(m, "GETHOSTNAME")) return "SOCKET::GetHostName()";
+                if (is(m, "GETHOSTIP")) return "SOCKET::GetHostIP()";
+                if (is(m, "SOCKET")) return v + ".Socket(" + i32(arg(0)) + ", " + i32(arg(1)) + ", " + i32(arg(2)) + ")";
+                if (is(m, "S")) return v + ".S()";
+                if (is(m, "OPEN")) return v + ".Open(" + i32(arg(0)) + ")";
+                if (is(m, "CONNECT")) return v + ".Connect(" + i32(arg(0)) + ", " + txt(arg(1)) + ", " + i32(arg(2)) + ")";
+                if (is(m, "BIND")) return v + ".Bind(" + i32(arg(0)) + ", " + txt(arg(1)) + ")";
+                if (is(m, "ACCEPT")) return "SOCKET::Accept(" + i32(arg(0)) + ")";
+                if (is(m, "GETPEERNAME")) return "SOCKET::GetPeerName(" + i32(arg(0)) + ")";
+                if (is(m, "ISCONNECTED")) return "SOCKET::IsConnected(" + i32(arg(0)) + ", " + i32(arg(1)) + ")";
+                if (is(m, "ISREADABLE")) return "SOCKET::IsReadable(" + i32(arg(0)) + ")";
+                if (is(m, "SEND")) return v + ".Send(" + i32(arg(0)) + ", " + descriptor(arg(1)) + ")";
+                if (is(m, "RECV")) return v + ".Recv(" + i32(arg(0)) + ", " + var(arg(1).name) + ", " + i32(arg(2)) + ")";
+                if (is(m, "RECVTEXT")) return "SOCKET::RecvText(" + i32(arg(0)) + ", " + i32(arg(1)) + ")";
+                if (is(m, "RECVLINE")) return "SOCKET::RecvLine(" + i32(arg(0)) + ")";
+                if (is(m, "CLOSE")) return "SOCKET::Close(" + i32(arg(0)) + ")";
                 return "0";
             case Kind::Timer:
                 includes.insert("process/timer.h");
-                if (m == "ENABLED") return v + ".enabled";
-                if (m == "INTERVAL") return v + ".interval";
-                if (m == "REPEATED") return v + ".repeated";
+                if (is(m, "ENABLED")) return v + ".enabled";
+                if (is(m, "INTERVAL")) return v + ".interval";
+                if (is(m, "REPEATED")) return v + ".repeated";
                 return "(int32_t)(uintptr_t)" + v + ".ontimer";
             case Kind::Version:
                 includes.insert("sysinfo/version.h");
@@ -473,9 +483,9 @@ struct Emitter {
     // F.Write item / F.Read item: the variable's own bytes.
     std::string transfer(const std::string& f, const std::string& m, const Expr& item) {
         std::string v = var(item.name);
-        std::string fn = m == "WRITE" ? "Write" : "Read";
+        std::string fn = is(m, "WRITE") ? "Write" : "Read";
         if (item.ty == Ty::Str) {
-            if (m == "WRITE") return "Write(&" + f + ", &" + v + ")";
+            if (is(m, "WRITE")) return "Write(&" + f + ", &" + v + ")";
             return "Read(&" + f + ", " + v + ".loc, " + v + ".len)";
         }
         return fn + "(&" + f + ", &" + v + ", " + (item.ty == Ty::Float ? "8" : "4") + ")";
@@ -598,7 +608,7 @@ struct Emitter {
             return;
         }
         const std::string& m = t.name;
-        if (t.text == "APP") {
+        if (is(t.text, "APP")) {
             includes.insert("console/console.h");
             line("apptitle(" + txt(v) + ");");
             return;
@@ -617,8 +627,8 @@ struct Emitter {
                 break;
             case Kind::Timer:
                 includes.insert("process/timer.h");
-                if (m == "ENABLED") line("timerenable(" + i32(v) + ", &" + o + ");");
-                else if (m == "INTERVAL") line(o + ".interval = (uint32_t)" + i32(v) + ";");
+                if (is(m, "ENABLED")) line("timerenable(" + i32(v) + ", &" + o + ");");
+                else if (is(m, "INTERVAL")) line(o + ".interval = (uint32_t)" + i32(v) + ";");
                 else line(o + ".repeated = " + i32(v) + ";");
                 break;
             default: break;
@@ -629,7 +639,7 @@ struct Emitter {
     // it must run after the items before it are shown.
     static bool ordered(const Expr* e) {
         if (!e) return false;
-        if (e->k == Expr::Call && (e->name == "CSRLIN" || e->name == "POS" || e->name == "SHELL")) return true;
+        if (e->k == Expr::Call && (is(e->name, "CSRLIN") || is(e->name, "POS") || is(e->name, "SHELL"))) return true;
         for (const ExprP& a : e->args)
             if (ordered(a.get())) return true;
         return false;
@@ -714,7 +724,7 @@ struct Emitter {
         unit({}, &s.args);
         auto arg = [&](size_t i) -> const Expr& { return *s.args[i]; };
         std::string o = var(s.object);
-        if (s.object == "APP" || s.object == "FILEREC") {
+        if (is(s.object, "APP") || is(s.object, "FILEREC")) {
             line("(void)" + member(s.object, m, Kind::None, s.args) + ";");
             return;
         }
@@ -722,44 +732,42 @@ struct Emitter {
         Kind k = v ? v->kind : Kind::None;
         if (k == Kind::Str || k == Kind::File) {
             includes.insert("files/fileobj.h");
-            if (m == "LOADFROMFILE" || m == "SAVETOFILE") {
+            if (is(m, "LOADFROMFILE") || is(m, "SAVETOFILE")) {
                 includes.insert("files/wholefile.h");
                 line("curfile = &" + o + ";");
-                line(std::string(m == "LOADFROMFILE" ? "LoadFromFile(&" : "SaveToFile(&") + o + ", " + cstr(arg(0)) + ");");
+                line(std::string(is(m, "LOADFROMFILE") ? "LoadFromFile(&" : "SaveToFile(&") + o + ", " + cstr(arg(0)) + ");");
                 return;
             }
-            if (m == "EXTRACTRES") {
+            if (is(m, "EXTRACTRES")) {
                 includes.insert("files/resource.h");
-                std::string sym;
                 std::string u;
                 for (char ch : arg(0).text) u += (char)(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
-                for (const Resource& r : prog.resources)
-                    if (r.name == u) sym = r.symbol;
+                const std::string& sym = outline.resources.at(u);
                 line("curfile = &" + o + ";");
                 line("EXTRACTRES(" + sym + ");");
                 return;
             }
-            if (m == "ADD") {
+            if (is(m, "ADD")) {
                 includes.insert("core/lists.h");
                 line("listadd(&" + o + ", " + txt(arg(0)) + ");");
                 return;
             }
-            if (m == "CLEAR") {
+            if (is(m, "CLEAR")) {
                 line("curfile = &" + o + ";");
                 line("bufinit(&" + o + ", 59);");
                 return;
             }
-            if (m == "OPEN") {
+            if (is(m, "OPEN")) {
                 line("curfile = &" + o + ";");
                 line("Open(" + cstr(arg(0)) + ", " + i32(arg(1)) + ");");
                 return;
             }
-            if (m == "CLOSE") {
+            if (is(m, "CLOSE")) {
                 line("curfile = &" + o + ";");
                 line("Close();");
                 return;
             }
-            if (m == "WRITELINE") {
+            if (is(m, "WRITELINE")) {
                 line("curfile = &" + o + ";");
                 if (arg(0).k == Expr::Str)
                     line("WriteLine(" + cpplit(arg(0).text) + ", " + std::to_string(arg(0).text.size()) + ");");
@@ -767,18 +775,18 @@ struct Emitter {
                     line("WriteLine(" + txt(arg(0)) + ");");
                 return;
             }
-            if (m == "WRITE" || m == "READ") {
+            if (is(m, "WRITE") || is(m, "READ")) {
                 line(transfer(o, m, arg(0)) + ";");
                 return;
             }
         }
         if (k == Kind::Date) {
             includes.insert("datetime/dateobject.h");
-            if (m == "UPDATE" || m == "UPDATEUTC") {
-                line(std::string(m == "UPDATE" ? "Update(&" : "UpdateUTC(&") + o + ");");
+            if (is(m, "UPDATE") || is(m, "UPDATEUTC")) {
+                line(std::string(is(m, "UPDATE") ? "Update(&" : "UpdateUTC(&") + o + ");");
                 return;
             }
-            if (m == "LOADINT") {
+            if (is(m, "LOADINT")) {
                 line("LoadInt(&" + o + ", (uint32_t)" + i32(arg(0)) + ");");
                 return;
             }
@@ -850,30 +858,27 @@ struct Emitter {
         if (exits.count(s.loopid)) body += "tqX" + std::to_string(s.loopid) + ":;\n";
     }
 
-    void scan(const Block& b) {
-        for (const StmtP& s : b) {
-            if (s->k == Stmt::Goto) gotos.insert(s->name);
-            if (s->k == Stmt::Exit) exits.insert(s->loopid);
-            for (const Block& inner : static_cast<const Stmt&>(*s).parts().blocks) scan(inner);
-        }
+    // The loops an EXIT leaves, so that each gets its label.
+    void scan(const Stmt& s) {
+        if (s.k == Stmt::Exit) exits.insert(s.loopid);
+        for (const Block& inner : s.parts().blocks)
+            for (const StmtP& t : inner) scan(*t);
     }
 
-    std::string run() {
-        quotedsource = " \"" + quotepath(opt.sourcepath) + "\"\n";
-        // The translation runs to about five times the source.
-        body.reserve(opt.sourcesize * 6);
-        scan(prog.body);
-        includes.insert("core/app.h");
-        includes.insert("core/numbers.h");
-        block(prog.body);
+    void statement(const Stmt& s) {
+        scan(s);
+        stmt(s);
+    }
+
+    std::string finish(const std::vector<Resource>& resources) {
         std::string out = "// Generated by tarnquil from " + opt.sourcepath + ": an intermediate, not for editing.\n";
         // A source may well compare a value with itself.
         out += "#pragma GCC diagnostic ignored \"-Wtautological-compare\"\n";
         for (const std::string& h : includes) out += "#include \"" + h + "\"\n";
         out += "\n";
-        if (opt.resources && !prog.resources.empty()) {
+        if (opt.resources && !resources.empty()) {
             out += "__asm__(\".pushsection .tqres,\\\"aw\\\",@progbits\\n\"\n";
-            for (const Resource& r : prog.resources) {
+            for (const Resource& r : resources) {
                 std::string s = "tqres_" + r.symbol;
                 out += "        \".globl " + s + ", " + s + "_len\\n\"\n";
                 out += "        \"" + s + ":\\n\"\n";
@@ -882,7 +887,7 @@ struct Emitter {
             }
             out += "        \".popsection\");\n";
         }
-        for (const Resource& r : prog.resources) out += "RESOURCE(" + r.symbol + ");\n";
+        for (const Resource& r : resources) out += "RESOURCE(" + r.symbol + ");\n";
         if (!opt.signature.empty()) {
             out += "__attribute__((section(\".tqsig\"), used, aligned(1)))\n";
             out += "char tq_signature[] = \"Tarnquil" + std::to_string(opt.serial) + "\\0\" " + cpplit(opt.signature) + ";\n";
@@ -913,7 +918,11 @@ struct Emitter {
 
 }  // namespace
 
-std::string emit(const Program& prog, const Checked& c, const EmitOptions& opt) {
-    Emitter e(prog, c, opt);
-    return e.run();
+Emit::Emit(const Checked& c, const Outline& outline, const EmitOptions& opt)
+    : emitter(new Emitter(c, outline, opt)) {}
+
+void Emit::statement(const Stmt& s) { static_cast<Emitter*>(emitter)->statement(s); }
+
+std::string Emit::finish(const std::vector<Resource>& resources) {
+    return static_cast<Emitter*>(emitter)->finish(resources);
 }

@@ -3,6 +3,7 @@
 // start comments; "" inside a literal is one quote.
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "tarnquil.h"
 
@@ -11,13 +12,6 @@ namespace {
 bool isletter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isdigit_(char c) { return c >= '0' && c <= '9'; }
 bool ishex(char c) { return isdigit_(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-
-std::string capitals(const std::string& s) {
-    std::string u = s;
-    for (char& c : u)
-        if (c >= 'a' && c <= 'z') c = (char)(c - 32);
-    return u;
-}
 
 struct Lexer {
     const Source& src;
@@ -37,8 +31,22 @@ struct Lexer {
         if (b.compare(0, 3, "\xEF\xBB\xBF") == 0) i = linestart = 3;
     }
 
-    void emit(Token&& t) { ring[count++ % Tokens::window] = std::move(t); }
+    // The next slot of the ring, emptied; its strings keep their buffers,
+    // so making a token allocates nothing once the ring has gone round.
+    Token& fresh(Tok k, Pos p) {
+        Token& t = ring[count++ % Tokens::window];
+        t.kind = k;
+        t.pos = p;
+        t.text.clear();
+        t.upper.clear();
+        t.isint = false;
+        t.ival = 0;
+        t.fval = 0;
+        t.dot = false;
+        return t;
+    }
     Token& back() { return ring[(count - 1) % Tokens::window]; }
+    void push(Tok k, const char* text, size_t n, Pos p) { fresh(k, p).text.assign(text, n); }
 
     Pos here(size_t at) const { return {line, (int)(at - linestart) + 1}; }
     char peek(size_t k = 0) const { return i + k < b.size() ? b[i + k] : '\0'; }
@@ -52,14 +60,6 @@ struct Lexer {
         ++i;
         ++line;
         linestart = i;
-    }
-
-    void push(Tok k, std::string text, Pos p) {
-        Token t;
-        t.kind = k;
-        t.text = std::move(text);
-        t.pos = p;
-        emit(std::move(t));
     }
 
     // A statement starts here: REM is a comment only in that place.
@@ -80,15 +80,15 @@ struct Lexer {
     // otherwise cascade.
     void step() {
         if (i >= b.size()) {
-            push(Tok::Eol, "", here(i));
-            push(Tok::End, "", here(i));
+            push(Tok::Eol, "", 0, here(i));
+            push(Tok::End, "", 0, here(i));
             ended = true;
             return;
         }
         {
             char c = b[i];
             if (c == '\n' || (c == '\r' && ateol(i))) {
-                push(Tok::Eol, "", here(i));
+                push(Tok::Eol, "", 0, here(i));
                 newline();
                 return;
             }
@@ -130,18 +130,13 @@ struct Lexer {
                 bad(p, "'&' is not an operator: join texts with '+'");
                 return;
             }
-            static const char* const ops2[] = {"<>", "<=", ">=", nullptr};
-            bool two = false;
-            for (int k = 0; ops2[k]; ++k)
-                if (c == ops2[k][0] && peek(1) == ops2[k][1]) {
-                    push(Tok::Op, ops2[k], p);
-                    i += 2;
-                    two = true;
-                    break;
-                }
-            if (two) return;
-            if (std::string("+-*/\\^=<>(),;:").find(c) != std::string::npos) {
-                push(Tok::Op, std::string(1, c), p);
+            if ((c == '<' && (peek(1) == '>' || peek(1) == '=')) || (c == '>' && peek(1) == '=')) {
+                push(Tok::Op, &b[i], 2, p);
+                i += 2;
+                return;
+            }
+            if (c != 0 && std::strchr("+-*/\\^=<>(),;:", c)) {
+                push(Tok::Op, &b[i], 1, p);
                 ++i;
                 return;
             }
@@ -158,59 +153,51 @@ struct Lexer {
     void bad(Pos p, const std::string& message) {
         diag.error(p, message);
         skipline();
-        // Make the parser resynchronise at this line's end without a
-        // second message: a lone ':' would do, the Eol comes next anyway.
-        Token t;
-        t.kind = Tok::Op;
-        t.text = "\x01";  // never valid: the parser skips it silently
-        t.pos = p;
-        emit(std::move(t));
+        // A token that is never valid: the parser drops the statement
+        // without a second message.
+        push(Tok::Op, "\x01", 1, p);
     }
 
     void literal(Pos p) {
         ++i;
-        std::string text;
+        Token& t = fresh(Tok::String, p);
         for (;;) {
             if (ateol(i)) {
                 diag.error(p, "unterminated string literal");
-                Token t;
                 t.kind = Tok::Op;
                 t.text = "\x01";
-                t.pos = p;
-                emit(std::move(t));
                 return;
             }
             if (b[i] == '"') {
                 if (peek(1) == '"') {
-                    text += '"';
+                    t.text += '"';
                     i += 2;
                     continue;
                 }
                 ++i;
-                break;
+                return;
             }
-            text += b[i++];
+            t.text += b[i++];
         }
-        push(Tok::String, text, p);
     }
 
     void word(Pos p) {
         size_t s = i++;
         while (i < b.size() && (isletter(b[i]) || isdigit_(b[i]) || b[i] == '_')) ++i;
         if (peek() == '$') ++i;
-        Token t;
-        t.kind = Tok::Word;
-        t.text = b.substr(s, i - s);
-        t.upper = capitals(t.text);
-        t.pos = p;
-        if (t.upper == "REM" && stmtstart()) {
+        size_t n = i - s;
+        if (n == 3 && (b[s] | 0x20) == 'r' && (b[s + 1] | 0x20) == 'e' && (b[s + 2] | 0x20) == 'm' && stmtstart()) {
             skipline();
             return;
         }
-        emit(std::move(t));
+        Token& t = fresh(Tok::Word, p);
+        t.text.assign(b, s, n);
+        t.upper = t.text;
+        for (char& c : t.upper)
+            if (c >= 'a' && c <= 'z') c = (char)(c - 32);
         if (peek() == '.' && isletter(peek(1))) {
-            back().dot = true;
-            push(Tok::Op, ".", here(i));
+            t.dot = true;
+            push(Tok::Op, ".", 1, here(i));
             ++i;
         }
     }
@@ -224,12 +211,21 @@ struct Lexer {
             ++i;
             while (isdigit_(peek())) ++i;
         }
-        Token t;
-        t.kind = Tok::Number;
-        t.text = b.substr(s, i - s);
-        t.pos = p;
+        Token& t = fresh(Tok::Number, p);
+        t.text.assign(b, s, i - s);
+        if (!point && i - s <= 9) {
+            // Nine digits always fit: no need of the C library's reading.
+            int32_t v = 0;
+            for (size_t k = s; k < i; ++k) v = v * 10 + (b[k] - '0');
+            t.isint = true;
+            t.ival = v;
+            t.fval = v;
+            if (isletter(peek()) || peek() == '$') bad(here(i), "a name cannot start with a digit");
+            return;
+        }
         t.fval = std::strtold(t.text.c_str(), nullptr);
         if (!std::isfinite(t.fval)) {
+            --count;
             bad(p, "number too large");
             return;
         }
@@ -237,7 +233,6 @@ struct Lexer {
             t.isint = true;
             t.ival = (int32_t)t.fval;
         }
-        emit(std::move(t));
         if (isletter(peek()) || peek() == '$') {
             // "2x": a name cannot start with a digit.
             bad(here(i), "a name cannot start with a digit");
@@ -260,14 +255,11 @@ struct Lexer {
             bad(p, "a hexadecimal number has at most 8 digits");
             return;
         }
-        Token t;
-        t.kind = Tok::Number;
-        t.text = b.substr(s, i - s);
-        t.pos = p;
+        Token& t = fresh(Tok::Number, p);
+        t.text.assign(b, s, i - s);
         t.isint = true;
         t.ival = (int32_t)v;
         t.fval = t.ival;
-        emit(std::move(t));
         if (isletter(peek()) || isdigit_(peek())) bad(here(i), "a hexadecimal number has at most 8 digits");
     }
 };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <climits>
 #include <cstdlib>
 
@@ -13,17 +14,7 @@ namespace {
 
 struct ParseError {};
 
-// Words that begin statements (beyond the reserved ones): they cannot name
-// variables, and a line-start "word:" made of one is not a label.
-const char* const stmtwords[] = {"CLS",   "COLOR", "LOCATE",  "INPUT",     "PAUSE", "SLEEP",
-                                 "CHDIR", "KILL",  "SHELL",   "ENVIRON",   "RANDOMIZE", "LET",
-                                 nullptr};
-
-bool isstmtword(const std::string& u) {
-    for (int i = 0; stmtwords[i]; ++i)
-        if (u[0] == stmtwords[i][0] && u == stmtwords[i]) return true;
-    return isreserved(u);
-}
+bool isstmtword(const std::string& u) { return isstatement(u) || isreserved(u); }
 
 int distance(const std::string& a, const std::string& b) {
     std::vector<int> row(b.size() + 1);
@@ -64,7 +55,7 @@ struct Parser {
     Tokens* t;
     const Source& src;
     Diagnostics& diag;
-    Program prog;
+    std::vector<Resource> resources;
     size_t i = 0;
     int stmtno = 0;
     int loops = 0;
@@ -90,9 +81,22 @@ struct Parser {
     const Token& cur() const { return (*t)[i]; }
     const Token& ahead(size_t k) const { return (*t)[i + k]; }
     // The first byte settles almost every comparison.
-    static bool same(const std::string& a, const char* w) { return !a.empty() && a[0] == w[0] && a == w; }
-    bool isword(const char* w) const { return cur().kind == Tok::Word && same(cur().upper, w); }
-    bool isop(const char* o) const { return cur().kind == Tok::Op && same(cur().text, o); }
+    // Words and operators are compared a great many times: by length first,
+    // then the bytes, the length of a literal being known when compiling.
+    static bool same(const std::string& a, const char* w, size_t n) {
+        if (a.size() != n) return false;
+        for (size_t k = 0; k < n; ++k)
+            if (a[k] != w[k]) return false;
+        return true;
+    }
+    template <size_t N>
+    bool isword(const char (&w)[N]) const {
+        return cur().kind == Tok::Word && same(cur().upper, w, N - 1);
+    }
+    template <size_t N>
+    bool isop(const char (&o)[N]) const {
+        return cur().kind == Tok::Op && same(cur().text, o, N - 1);
+    }
     bool ateos() const {
         return cur().kind == Tok::Eol || cur().kind == Tok::End || isop(":") ;
     }
@@ -102,7 +106,7 @@ struct Parser {
         throw ParseError{};
     }
     [[noreturn]] void failhere(const std::string& m) {
-        if (cur().kind == Tok::Op && cur().text == "\x01") {
+        if (cur().kind == Tok::Op && is(cur().text, "\x01")) {
             diag.silence();
             throw ParseError{};
         }
@@ -118,11 +122,13 @@ struct Parser {
             default: return "'" + k.text + "'";
         }
     }
-    void expectop(const char* o, const std::string& what) {
+    template <size_t N>
+    void expectop(const char (&o)[N], const std::string& what) {
         if (!isop(o)) failhere("expected " + what + " before " + shown());
         ++i;
     }
-    void expectword(const char* w, const std::string& message) {
+    template <size_t N>
+    void expectword(const char (&w)[N], const std::string& message) {
         if (!isword(w)) failhere(message);
         ++i;
     }
@@ -134,9 +140,30 @@ struct Parser {
 
     // ------------------------------------------------------------ lines
 
-    // file = { line }
-    void file() {
-        prog.body = block({}, nullptr);
+    // file = { line }, handed out one statement of the main body at a time
+    bool next(StmtP& out) {
+        for (;;) {
+            while (cur().kind == Tok::Eol || isop(":")) ++i;
+            if (cur().kind == Tok::End) return false;
+            if (cur().kind == Tok::Word) {
+                std::string w = terminator();
+                if (!w.empty()) {
+                    // A terminator that closes nothing open.
+                    newstmt();
+                    diag.error(cur().pos, stray(w));
+                    ++i;
+                    if (is(w, "END IF")) ++i;
+                    resync();
+                    continue;
+                }
+            }
+            Block b;
+            statement(b);
+            if (!b.empty()) {
+                out = std::move(b[0]);
+                return true;
+            }
+        }
     }
 
     // Parses statements until one of the words in ends (at a statement's
@@ -162,7 +189,7 @@ struct Parser {
                     newstmt();
                     diag.error(cur().pos, stray(w));
                     ++i;
-                    if (w == "END IF") ++i;
+                    if (is(w, "END IF")) ++i;
                     resync();
                     continue;
                 }
@@ -174,16 +201,16 @@ struct Parser {
     // The block-closing word at the current token, if any.
     std::string terminator() const {
         const std::string& u = cur().upper;
-        if (u == "NEXT" || u == "LOOP" || u == "WEND" || u == "ELSE" || u == "ELSEIF") return u;
-        if (u == "END" && ahead(1).kind == Tok::Word && ahead(1).upper == "IF") return "END IF";
+        if (is(u, "NEXT") || is(u, "LOOP") || is(u, "WEND") || is(u, "ELSE") || is(u, "ELSEIF")) return u;
+        if (is(u, "END") && ahead(1).kind == Tok::Word && is(ahead(1).upper, "IF")) return "END IF";
         return "";
     }
 
     static std::string stray(const std::string& w) {
-        if (w == "NEXT") return "NEXT without FOR";
-        if (w == "LOOP") return "LOOP without DO";
-        if (w == "WEND") return "WEND without WHILE";
-        if (w == "END IF") return "END IF without IF";
+        if (is(w, "NEXT")) return "NEXT without FOR";
+        if (is(w, "LOOP")) return "LOOP without DO";
+        if (is(w, "WEND")) return "WEND without WHILE";
+        if (is(w, "END IF")) return "END IF without IF";
         return w + " without IF";
     }
 
@@ -203,7 +230,7 @@ struct Parser {
                 meta();
                 return;
             }
-            if (linestart && k.kind == Tok::Word && !k.dot && ahead(1).kind == Tok::Op && ahead(1).text == ":" &&
+            if (linestart && k.kind == Tok::Word && !k.dot && ahead(1).kind == Tok::Op && is(ahead(1).text, ":") &&
                 !isstmtword(k.upper)) {
                 auto s = std::make_unique<Stmt>(Stmt::Label, k.pos);
                 s->name = k.upper;
@@ -223,12 +250,12 @@ struct Parser {
     // $APPTYPE CONSOLE | $RESOURCE name AS "file"
     void meta() {
         const Token& k = cur();
-        if (k.upper == "$APPTYPE") {
+        if (is(k.upper, "$APPTYPE")) {
             ++i;
-            if (!(cur().kind == Tok::Word && cur().upper == "CONSOLE"))
+            if (!(cur().kind == Tok::Word && is(cur().upper, "CONSOLE")))
                 failhere("only $APPTYPE CONSOLE is supported");
             ++i;
-        } else if (k.upper == "$RESOURCE") {
+        } else if (is(k.upper, "$RESOURCE")) {
             ++i;
             if (cur().kind != Tok::Word || cur().dot) failhere("expected a resource name after $RESOURCE");
             if (cur().text.back() == '$') fail(cur().pos, "a resource name is letters and digits, without '$'");
@@ -242,7 +269,7 @@ struct Parser {
             r.pos = cur().pos;
             std::string f = cur().text;
             ++i;
-            for (const Resource& o : prog.resources)
+            for (const Resource& o : resources)
                 if (o.name == r.name) fail(namepos, "resource '" + r.name + "' is declared twice");
             r.file = f.size() && f[0] == '/' ? f : src.folder + f;
             // The assembler reads it later, from wherever it runs.
@@ -254,7 +281,7 @@ struct Parser {
             }
             r.file = full;
             std::free(full);
-            prog.resources.push_back(r);
+            resources.push_back(r);
         } else {
             fail(k.pos, "unknown metacommand '" + k.text + "'");
         }
@@ -274,19 +301,19 @@ struct Parser {
         Pos p = k.pos;
         const std::string u = k.upper;
         if (k.dot) return memberstmt();
-        if (ahead(1).kind == Tok::Op && ahead(1).text == "=" && !isstmtword(u)) return assign(b);
+        if (ahead(1).kind == Tok::Op && is(ahead(1).text, "=") && !isstmtword(u)) return assign(b);
         ++i;
-        if (u == "PRINT") return print(p);
-        if (u == "CLS" || u == "PAUSE") return make(u == "CLS" ? Stmt::Cls : Stmt::Pause, p);
-        if (u == "COLOR" || u == "LOCATE") {
-            auto s = make(u == "COLOR" ? Stmt::Color : Stmt::Locate, p);
-            if (ateos()) failhere(u == "COLOR" ? "COLOR needs a foreground and a background" : "LOCATE needs a row and a column");
+        if (is(u, "PRINT")) return print(p);
+        if (is(u, "CLS") || is(u, "PAUSE")) return make(is(u, "CLS") ? Stmt::Cls : Stmt::Pause, p);
+        if (is(u, "COLOR") || is(u, "LOCATE")) {
+            auto s = make(is(u, "COLOR") ? Stmt::Color : Stmt::Locate, p);
+            if (ateos()) failhere(is(u, "COLOR") ? "COLOR needs a foreground and a background" : "LOCATE needs a row and a column");
             s->args.push_back(expr());
-            expectop(",", u == "COLOR" ? "',' and the background" : "',' and the column");
+            expectop(",", is(u, "COLOR") ? "',' and the background" : "',' and the column");
             s->args.push_back(expr());
             return s;
         }
-        if (u == "SLEEP" || u == "CHDIR" || u == "KILL" || u == "SHELL" || u == "ENVIRON" || u == "RANDOMIZE") {
+        if (is(u, "SLEEP") || is(u, "CHDIR") || is(u, "KILL") || is(u, "SHELL") || is(u, "ENVIRON") || is(u, "RANDOMIZE")) {
             static const std::pair<const char*, Stmt::K> kinds[] = {
                 {"SLEEP", Stmt::Sleep}, {"CHDIR", Stmt::Chdir},     {"KILL", Stmt::Kill},
                 {"SHELL", Stmt::Shell}, {"ENVIRON", Stmt::Environ}, {"RANDOMIZE", Stmt::Randomize}};
@@ -298,18 +325,18 @@ struct Parser {
             s->args.push_back(expr());
             return s;
         }
-        if (u == "INPUT") return input(p);
-        if (u == "END") {
+        if (is(u, "INPUT")) return input(p);
+        if (is(u, "END")) {
             if (isword("SUB") || isword("FUNCTION")) fail(cur().pos, "SUB and FUNCTION are not supported yet");
             auto s = make(Stmt::End, p);
             if (!ateos() && !isword("ELSE")) s->args.push_back(expr());
             return s;
         }
-        if (u == "IF") return ifstmt(p);
-        if (u == "FOR") return forstmt(p);
-        if (u == "DO") return dostmt(p);
-        if (u == "WHILE") return whilestmt(p);
-        if (u == "GOTO") {
+        if (is(u, "IF")) return ifstmt(p);
+        if (is(u, "FOR")) return forstmt(p);
+        if (is(u, "DO")) return dostmt(p);
+        if (is(u, "WHILE")) return whilestmt(p);
+        if (is(u, "GOTO")) {
             auto s = make(Stmt::Goto, p);
             if (cur().kind != Tok::Word || cur().dot) failhere("expected a label after GOTO");
             s->name = cur().upper;
@@ -317,18 +344,18 @@ struct Parser {
             ++i;
             return s;
         }
-        if (u == "EXIT") return exitstmt(p);
-        if (u == "DEFSTR" || u == "DEFINT" || u == "DEFDBL") return defstmt(p, u);
-        if (u == "DIM") return dim(p);
-        if (u == "LET") {
+        if (is(u, "EXIT")) return exitstmt(p);
+        if (is(u, "DEFSTR") || is(u, "DEFINT") || is(u, "DEFDBL")) return defstmt(p, u);
+        if (is(u, "DIM")) return dim(p);
+        if (is(u, "LET")) {
             if (cur().kind != Tok::Word) failhere("expected a variable after LET");
             if (cur().dot) return memberstmt(true);
             return assign(b);
         }
-        if (u == "GOSUB" || u == "RETURN" || u == "SELECT" || u == "CASE" || u == "CONST" || u == "SUB" ||
-            u == "FUNCTION" || u == "CALL" || u == "DECLARE" || u == "REDIM" || u == "ERASE")
+        if (is(u, "GOSUB") || is(u, "RETURN") || is(u, "SELECT") || is(u, "CASE") || is(u, "CONST") || is(u, "SUB") ||
+            is(u, "FUNCTION") || is(u, "CALL") || is(u, "DECLARE") || is(u, "REDIM") || is(u, "ERASE"))
             fail(p, u + " is not supported yet");
-        if (u == "THEN") fail(p, "THEN without IF");
+        if (is(u, "THEN")) fail(p, "THEN without IF");
         if (isreserved(u)) fail(p, "'" + k.text + "' cannot start a statement");
         if (isop("(")) fail(p, "'" + k.text + "' is not a SUB; calls of procedures are not supported yet");
         std::string near = nearest(u);
@@ -445,7 +472,7 @@ struct Parser {
                 s->parts().blocks.push_back(block({"ELSEIF", "ELSE", "END IF"}, &stop));
                 if (stop.empty()) fail(p, "IF without END IF");
                 newstmt();
-                if (stop == "ELSEIF") {
+                if (is(stop, "ELSEIF")) {
                     ++i;
                     s->parts().conds.push_back(expr());
                     if (!isword("THEN")) failhere("expected THEN after the ELSEIF condition");
@@ -453,7 +480,7 @@ struct Parser {
                     if (!(cur().kind == Tok::Eol)) failhere("expected the end of the line after THEN");
                     continue;
                 }
-                if (stop == "ELSE") {
+                if (is(stop, "ELSE")) {
                     ++i;
                     if (isword("IF")) fail(cur().pos, "write ELSEIF, not ELSE IF, in a block IF");
                     if (!(cur().kind == Tok::Eol || isop(":"))) failhere("expected the end of the line after ELSE");
@@ -489,7 +516,7 @@ struct Parser {
             }
             if (cur().kind == Tok::Word && !terminator().empty()) {
                 std::string w = terminator();
-                fail(cur().pos, w == "NEXT" || w == "LOOP" || w == "WEND" ? w + " cannot close a loop inside a single-line IF"
+                fail(cur().pos, is(w, "NEXT") || is(w, "LOOP") || is(w, "WEND") ? w + " cannot close a loop inside a single-line IF"
                                                                          : stray(w));
             }
             if (cur().kind == Tok::Word && cur().text[0] == '$') fail(cur().pos, "a metacommand stands alone at the start of a line");
@@ -594,8 +621,8 @@ struct Parser {
 
     // defstr = "DEFSTR" name { "," name }, and DEFINT, DEFDBL alike
     StmtP defstmt(Pos p, const std::string& u) {
-        auto s = make(u == "DEFSTR" ? Stmt::Defstr : Stmt::Dim, p);
-        Kind kind = u == "DEFSTR" ? Kind::Str : u == "DEFINT" ? Kind::Int : Kind::Dbl;
+        auto s = make(is(u, "DEFSTR") ? Stmt::Defstr : Stmt::Dim, p);
+        Kind kind = is(u, "DEFSTR") ? Kind::Str : is(u, "DEFINT") ? Kind::Int : Kind::Dbl;
         for (;;) {
             if (cur().kind != Tok::Word || cur().dot) failhere("expected a variable name after " + u);
             s->parts().names.push_back({cur().upper, cur().pos});
@@ -652,11 +679,29 @@ struct Parser {
     }
 
     // The operator of this level at the current token, or nullptr.
-    const char* operatorhere(int level) const {
-        for (const char* const* op = operators(level); *op; ++op)
-            if ((*op)[0] >= 'A' && (*op)[0] <= 'Z' ? isword(*op) : isop(*op)) return *op;
-        return nullptr;
+    const char* operatorhere() {
+        // Every operand ends with this question asked at each level: the
+        // token's level is worked out once.
+        if (levelat != i) {
+            levelat = i;
+            tokenlevel = -1;
+            const Token& k = cur();
+            const std::string& w = k.kind == Tok::Word ? k.upper : k.text;
+            if (k.kind == Tok::Word || k.kind == Tok::Op)
+                for (int l = 0; l < 8 && tokenlevel < 0; ++l)
+                    for (const char* const* op = operators(l); *op; ++op)
+                        if (((*op)[0] >= 'A' && (*op)[0] <= 'Z') == (k.kind == Tok::Word) &&
+                            same(w, *op, std::strlen(*op))) {
+                            tokenlevel = l;
+                            tokenop = *op;
+                            break;
+                        }
+        }
+        return tokenlevel >= 0 ? tokenop : nullptr;
     }
+    size_t levelat = SIZE_MAX;
+    int tokenlevel = -1;
+    const char* tokenop = nullptr;
 
     // expr = level0
     ExprP expr() {
@@ -664,33 +709,36 @@ struct Parser {
         return binarylevel(0);
     }
 
-    // levelN = levelN+1 { op-of-N levelN+1 }, with NOT at level 2 and unary
-    // minus at level 8
+    // levelN = operand { op-of-level-N-or-above levelN+1 }: precedence
+    // climbing over the table, one loop for every level. NOT takes an
+    // operand at level 2 (all but AND, OR, XOR); it may stand only where
+    // that level is open, as in the classic grammar.
     ExprP binarylevel(int level) {
-        if (level == 2) return notx();
-        if (level == 8) return neg();
-        ExprP a = binarylevel(level + 1);
-        while (const char* op = operatorhere(level)) {
+        ExprP a = operand(level);
+        for (;;) {
+            const char* op = operatorhere();
+            if (!op || tokenlevel < level) return a;
+            int l = tokenlevel;
             Pos p = cur().pos;
             ++i;
-            a = binary(op, p, std::move(a), binarylevel(level + 1));
+            a = binary(op, p, std::move(a), binarylevel(l + 1));
         }
-        return a;
     }
 
-    // notx = "NOT" notx | level3
-    ExprP notx() {
-        if (isword("NOT")) {
+    // operand = "NOT" level2 | neg
+    ExprP operand(int level) {
+        if (level <= 2 && isword("NOT")) {
             Deeper d(*this);
             auto e = std::make_unique<Expr>(Expr::Unary, cur().pos);
             e->name = "NOT";
             ++i;
-            e->args.push_back(notx());
+            e->args.push_back(binarylevel(2));
             e->depth = e->args[0]->depth + 1;
             return e;
         }
-        return binarylevel(3);
+        return neg();
     }
+
     // neg = "-" neg | "+" neg | pow
     ExprP neg() {
         if (isop("-") || isop("+")) {
@@ -699,7 +747,7 @@ struct Parser {
             Pos p = cur().pos;
             ++i;
             ExprP a = neg();
-            if (op == "+") return a;
+            if (is(op, "+")) return a;
             // A negative literal stays a literal.
             if (a->k == Expr::Num) {
                 if (a->isint && a->ival != INT32_MIN) {
@@ -816,8 +864,64 @@ struct Parser {
 
 }  // namespace
 
-Program parse(Tokens& toks, const Source& src, Diagnostics& diag) {
-    Parser p(toks, src, diag);
-    p.file();
-    return std::move(p.prog);
+Reader::Reader(Tokens& toks, const Source& src, Diagnostics& diag) : parser(new Parser(toks, src, diag)) {}
+
+bool Reader::next(StmtP& s) { return static_cast<Parser*>(parser)->next(s); }
+
+const std::vector<Resource>& Reader::resources() const { return static_cast<Parser*>(parser)->resources; }
+
+// The declarations, labels, GOTO targets and resources, from the tokens
+// alone: at the start of a statement, DEFSTR, DEFINT, DEFDBL and DIM lists,
+// a line-start "word:", GOTO word and $RESOURCE name. Faults are left to the
+// parser, which reads the source again.
+Outline outline(const Source& src) {
+    Outline o;
+    Diagnostics quiet;
+    quiet.src = &src;
+    Tokens t(src, quiet);
+    bool start = true, linestart = true;
+    for (size_t j = 0; t[j].kind != Tok::End;) {
+        const Token& k = t[j];
+        if (k.kind == Tok::Eol || (k.kind == Tok::Op && is(k.text, ":")) ||
+            (k.kind == Tok::Word && (is(k.upper, "THEN") || is(k.upper, "ELSE")))) {
+            linestart = k.kind == Tok::Eol;
+            start = true;
+            ++j;
+            continue;
+        }
+        if (start && k.kind == Tok::Word) {
+            const std::string u = k.upper;
+            if (linestart && !k.dot && t[j + 1].kind == Tok::Op && is(t[j + 1].text, ":") && !isstmtword(u)) {
+                o.labels.insert(u);
+                j += 2;
+                linestart = false;
+                continue;
+            }
+            if (linestart && is(u, "$RESOURCE") && t[j + 1].kind == Tok::Word) {
+                o.resources.emplace(t[j + 1].upper, t[j + 1].text);
+            } else if (is(u, "GOTO") && t[j + 1].kind == Tok::Word) {
+                o.gotos.insert(t[j + 1].upper);
+            } else if (is(u, "DEFSTR") || is(u, "DEFINT") || is(u, "DEFDBL") || is(u, "DIM")) {
+                Kind kind = is(u, "DEFSTR") ? Kind::Str : is(u, "DEFINT") ? Kind::Int : Kind::Dbl;
+                ++j;
+                while (t[j].kind == Tok::Word && !t[j].dot) {
+                    std::string name = t[j].upper;
+                    ++j;
+                    if (is(u, "DIM")) {
+                        if (!(t[j].kind == Tok::Word && is(t[j].upper, "AS")) || t[j + 1].kind != Tok::Word) break;
+                        kind = typename_kind(t[j + 1].upper);
+                        j += 2;
+                    }
+                    o.decls.emplace_back(name, kind);
+                    if (!(t[j].kind == Tok::Op && is(t[j].text, ","))) break;
+                    ++j;
+                }
+                start = linestart = false;
+                continue;
+            }
+        }
+        start = linestart = false;
+        ++j;
+    }
+    return o;
 }

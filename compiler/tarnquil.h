@@ -2,7 +2,9 @@
 // the syntax tree, and the tables of the dialect's words.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,16 @@ struct Diagnostics {
     // Prints the diagnostics to stderr; the number printed.
     int print() const;
 };
+
+// A word or operator against a literal, as the stages compare them a great
+// many times: the length first, then the bytes.
+template <size_t N>
+inline bool is(const std::string& a, const char (&w)[N]) {
+    if (a.size() != N - 1) return false;
+    for (size_t k = 0; k + 1 < N; ++k)
+        if (a[k] != w[k]) return false;
+    return true;
+}
 
 // ---------------------------------------------------------------- tokens
 
@@ -159,12 +171,26 @@ struct Resource {
     Pos pos;
 };
 
-struct Program {
-    Block body;
-    std::vector<Resource> resources;
+// What a source declares anywhere in its text, read ahead of its
+// statements: the variables in order, the labels, the targets of GOTO, and
+// the resources with the symbol each gets.
+struct Outline {
+    std::vector<std::pair<std::string, Kind>> decls;
+    std::set<std::string> labels, gotos;
+    std::map<std::string, std::string> resources;
 };
+Outline outline(const Source& src);
 
-Program parse(Tokens& toks, const Source& src, Diagnostics& diag);
+// The parser, handing out one statement of the main body at a time, so that
+// each is checked, translated and forgotten before the next is read.
+struct Reader {
+    Reader(Tokens& toks, const Source& src, Diagnostics& diag);
+    // The next statement of the main body; false at the end of the source.
+    bool next(StmtP& s);
+    // The $RESOURCE lines read so far, in order.
+    const std::vector<Resource>& resources() const;
+    void* parser;
+};
 
 // ---------------------------------------------------------------- check
 
@@ -177,11 +203,17 @@ struct Variable {
 
 struct Checked {
     std::vector<Variable> vars;
+    std::map<std::string, size_t> index;  // name -> vars
     const Variable* find(const std::string& name) const;
-    bool dynamic = false;
 };
 
-Checked check(Program& prog, Diagnostics& diag);
+// The check, one statement of the main body at a time.
+struct Check {
+    Check(const Outline& outline, Diagnostics& diag);
+    void statement(Stmt& s);
+    const Checked& result() const;
+    void* checker;
+};
 
 // ---------------------------------------------------------------- emit
 
@@ -193,7 +225,14 @@ struct EmitOptions {
     size_t sourcesize = 0;   // bytes of the source, to size the translation
 };
 
-std::string emit(const Program& prog, const Checked& c, const EmitOptions& opt);
+// The emitter, one statement of the main body at a time; finish gives the
+// whole translation.
+struct Emit {
+    Emit(const Checked& c, const Outline& outline, const EmitOptions& opt);
+    void statement(const Stmt& s);
+    std::string finish(const std::vector<Resource>& resources);
+    void* emitter;
+};
 
 // A constant stored into a 32-bit integer as the program would store it:
 // to nearest, ties to even; out of range gives -2147483648.
@@ -213,6 +252,7 @@ extern const FuncInfo functions[];
 const FuncInfo* findfunction(const std::string& upper);
 extern const char* const reserved[];
 bool isreserved(const std::string& upper);
+bool isstatement(const std::string& upper);
 Kind typename_kind(const std::string& upper);
 const char* kindname(Kind k);
 

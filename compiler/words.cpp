@@ -13,6 +13,16 @@ const char* const reserved[] = {
     "BYVAL", "BYREF",  "DEFSTR", "DEFINT",   "DEFDBL", "AND",    "OR",     "XOR",    "NOT",    "MOD",
     "REM",   "SELECT", "CASE",   "CONST",    nullptr};
 
+// Statements whose words are not reserved: they cannot name variables
+// either, and a line-start "word:" made of one is not a label.
+bool isstatement(const std::string& upper) {
+    static const char* const words[] = {"CLS",   "COLOR", "LOCATE", "INPUT",   "PAUSE",     "SLEEP",
+                                        "CHDIR", "KILL",  "SHELL",  "ENVIRON", "RANDOMIZE", "LET", nullptr};
+    for (int i = 0; words[i]; ++i)
+        if (upper[0] == words[i][0] && upper == words[i]) return true;
+    return false;
+}
+
 // Every word of a source is looked up here: by hash, not by scanning.
 bool isreserved(const std::string& upper) {
     static const std::unordered_set<std::string> words(reserved, reserved + sizeof reserved / sizeof *reserved - 1);

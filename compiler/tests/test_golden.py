@@ -39,6 +39,8 @@ CASES = [
     # Faithful translations that a C++ compiler would warn about, built without a word.
     ("conditions-of-any-shape", "defint i\ni = 3\nIF i = i THEN PRINT \"t\";\nIF i * 2 THEN PRINT \"p\";\n"
      "WHILE i * 0: WEND\nIF NOT i * 0 THEN PRINT \"n\";\nPRINT (i = i) + (i <> i); a$ = a$\n", (), b"tpn11\r\n", 0),
+    ("not-binds-loosely", "PRINT NOT 1 = 2; NOT 0 AND 0; NOT 0 OR 0; 1 + 2 * 3 - 4 / 2 = 5; NOT NOT 7 <> 7\n", (),
+     b"10110\r\n", 0),
     ("comparison-then-and", "defint i\ni = 5\nIF i > 1 AND i < 9 THEN PRINT \"in\"\nIF i < 1 OR i = 5 THEN PRINT \"or\"\n", (),
      b"in\r\nor\r\n", 0),
     ("float-comparisons", "DEFDBL x\nx = 0.5\nPRINT x < 1; x > 1; x = 0.5; x <> 0.5; x >= 0.5; x <= 0.25\n", (),
