@@ -140,22 +140,29 @@ struct Parser {
 
     // ------------------------------------------------------------ lines
 
+    // Steps over empty statements; the block-closing word that follows, if any.
+    std::string closer() {
+        while (cur().kind == Tok::Eol || isop(":")) ++i;
+        return cur().kind == Tok::Word ? terminator() : "";
+    }
+
+    // A closing word that closes nothing open here: reported and passed.
+    void strayclose(const std::string& w) {
+        newstmt();
+        diag.error(cur().pos, stray(w));
+        ++i;
+        if (is(w, "END IF")) ++i;
+        resync();
+    }
+
     // file = { line }, handed out one statement of the main body at a time
     bool next(StmtP& out) {
         for (;;) {
-            while (cur().kind == Tok::Eol || isop(":")) ++i;
+            std::string w = closer();
             if (cur().kind == Tok::End) return false;
-            if (cur().kind == Tok::Word) {
-                std::string w = terminator();
-                if (!w.empty()) {
-                    // A terminator that closes nothing open.
-                    newstmt();
-                    diag.error(cur().pos, stray(w));
-                    ++i;
-                    if (is(w, "END IF")) ++i;
-                    resync();
-                    continue;
-                }
+            if (!w.empty()) {
+                strayclose(w);
+                continue;
             }
             Block b;
             statement(b);
@@ -172,27 +179,18 @@ struct Parser {
         Deeper d(*this);
         Block b;
         for (;;) {
-            while (cur().kind == Tok::Eol || isop(":")) ++i;
+            std::string w = closer();
             if (cur().kind == Tok::End) {
                 if (stop) *stop = "";
                 return b;
             }
-            if (cur().kind == Tok::Word) {
-                std::string w = terminator();
-                if (!w.empty()) {
-                    for (const std::string& e : ends)
-                        if (e == w) {
-                            if (stop) *stop = w;
-                            return b;
-                        }
-                    // A terminator that closes nothing open here.
-                    newstmt();
-                    diag.error(cur().pos, stray(w));
-                    ++i;
-                    if (is(w, "END IF")) ++i;
-                    resync();
-                    continue;
+            if (!w.empty()) {
+                if (std::find(ends.begin(), ends.end(), w) != ends.end()) {
+                    if (stop) *stop = w;
+                    return b;
                 }
+                strayclose(w);
+                continue;
             }
             statement(b);
         }
