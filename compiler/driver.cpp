@@ -268,6 +268,14 @@ int main(int argc, char** argv) {
         tmpdir = tmpl;
     }
     if (output.empty()) output = run ? tmpdir + "/" + basename_of(withoutbas(input)) : withoutbas(input);
+    // A folder that cannot take the program is the user's to mend, not a
+    // failure of the build.
+    std::string folder = dirname_of(output).empty() ? "." : dirname_of(output);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        int e = errno;
+        removetree(tmpdir);
+        return failure("cannot write " + output + ": " + std::strerror(e));
+    }
     opt.signature = basename_of(output);
     std::string cpp = tmpdir + "/program.cpp";
     if (!writefile(cpp, emitter.finish(reader.resources()))) {

@@ -35,7 +35,7 @@ class CommandTest(unittest.TestCase):
             ((self.src, "--check", "--emit-cpp"), b"exclude each other"),
             ((missing,), b"cannot read " + missing.encode()),
             ((self.work.path,), b"is a directory"),
-            ((self.src, "-o", os.path.join(self.work.path, "no", "such", "dir", "x")), b"building"),
+            ((self.src, "-o", os.path.join(self.work.path, "no", "such", "dir", "x")), b"cannot write"),
             ((self.src, "--emit-cpp", "-o", os.path.join(self.work.path, "no", "x.cpp")), b"cannot write"),
         ]:
             with self.subTest(args=args):
