@@ -1,7 +1,7 @@
-// Check: collects the declarations, resolves every name, gives every
-// expression its type and refuses what the runtime cannot do, so that the
-// emitter only ever sees a valid program. Also folds CHR$ of constants and
-// flattens text concatenations.
+// Check: with the declarations the outline read ahead, resolves every name
+// of each statement, gives every expression its type and refuses what the
+// runtime cannot do, so that the emitter only ever sees a valid program.
+// Also folds CHR$ of constants and flattens text concatenations.
 #include <map>
 #include <set>
 

@@ -198,7 +198,6 @@ struct Variable {
     std::string name;  // capitals, as the program knows it
     Kind kind = Kind::None;
     Pos pos;
-    bool used = false;
 };
 
 struct Checked {
