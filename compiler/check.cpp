@@ -58,12 +58,7 @@ struct Checker {
         size_t at = src->linestart[p.line - 1] + (size_t)p.col - 1;
         if (at + upper.size() > src->bytes.size()) return upper;
         std::string w = src->bytes.substr(at, upper.size());
-        for (size_t i = 0; i < w.size(); ++i) {
-            char c = w[i];
-            if (c >= 'a' && c <= 'z') c = (char)(c - 32);
-            if (c != upper[i]) return upper;
-        }
-        return w;
+        return capitals(w) == upper ? w : upper;
     }
 
     // ------------------------------------------------------------ names
@@ -321,9 +316,7 @@ struct Checker {
                     diag.error(a->pos, ".extractres needs a resource name as a literal text");
                     return false;
                 }
-                std::string u;
-                for (char c : a->text) u += (char)(c >= 'a' && c <= 'z' ? c - 32 : c);
-                if (!outline.resources.count(u)) {
+                if (!outline.resources.count(capitals(a->text))) {
                     diag.error(a->pos, "resource '" + a->text + "' is not declared with $RESOURCE");
                     return false;
                 }

@@ -104,7 +104,8 @@ bool findruntime(Runtime& rt) {
 }
 
 // Runs argv and waits: its exit status, 128 + signal, or -1 if it could
-// not start. Output goes where ours goes unless quiet names a file.
+// not start (or ended in no known way). Output goes where ours goes unless
+// quiet names a file.
 int runwait(const std::vector<std::string>& args, const std::string& quiet = "") {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -118,7 +119,7 @@ int runwait(const std::vector<std::string>& args, const std::string& quiet = "")
     pid_t pid;
     int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (failed) return failed == ENOENT ? 127 : -1;
+    if (failed) return -1;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return -1;
@@ -302,7 +303,8 @@ int main(int argc, char** argv) {
     cmd.push_back("-o");
     cmd.push_back(output);
     std::string log = tmpdir + "/cxx.log";
-    int status = runwait(cmd, log);
+    int status;
+    status = runwait(cmd, log);
     if (status != 0) {
         std::string messages = readall(log);
         removetree(tmpdir);
@@ -319,29 +321,12 @@ int main(int argc, char** argv) {
         removetree(tmpdir);
         return 0;
     }
-    std::vector<std::string> prog_args = {output};
-    if (output.find('/') == std::string::npos) prog_args[0] = "./" + output;
-    for (const std::string& a : runargs) prog_args.push_back(a);
-    std::vector<char*> pargv;
-    for (std::string& a : prog_args) pargv.push_back(&a[0]);
-    pargv.push_back(nullptr);
-    pid_t pid = ::fork();
-    if (pid < 0) {
-        removetree(tmpdir);
-        return failure("cannot start " + output);
-    }
-    if (pid == 0) {
-        ::execv(pargv[0], pargv.data());
-        std::fprintf(stderr, "tarnquil: cannot run %s: %s\n", pargv[0], std::strerror(errno));
-        _exit(127);
-    }
-    int st = 0;
-    while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-    }
+    std::vector<std::string> progargs = {output.find('/') == std::string::npos ? "./" + output : output};
+    for (const std::string& a : runargs) progargs.push_back(a);
+    status = runwait(progargs);
     // A program built for this run alone goes with the folder.
     if (output.compare(0, tmpdir.size() + 1, tmpdir + "/") == 0) ::unlink(output.c_str());
     removetree(tmpdir);
-    if (WIFEXITED(st)) return WEXITSTATUS(st);
-    if (WIFSIGNALED(st)) return 128 + WTERMSIG(st);
-    return 2;
+    if (status < 0) return failure("cannot run " + output);
+    return status;
 }

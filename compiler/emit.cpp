@@ -207,16 +207,18 @@ struct Emitter {
 
     // A text result copied into a descriptor of its own, as a Text.
     std::string kept(const Expr& e) {
-        std::string h = newhidden("Descriptor");
-        return "(bufassign(" + txt(e) + ", &" + h + "), text(" + h + "))";
+        std::string copy = keep(e);
+        return "(" + copy + ", text(" + keptname + "))";
     }
 
     // The copying alone, to be sequenced before what follows; the
     // descriptor's name is left in keptname.
     std::string keptname;
     std::string keep(const Expr& e) {
-        keptname = newhidden("Descriptor");
-        return "bufassign(" + txt(e) + ", &" + keptname + ")";
+        std::string name = newhidden("Descriptor");
+        std::string value = txt(e);  // may keep texts of its own first
+        keptname = name;
+        return "bufassign(" + value + ", &" + name + ")";
     }
 
     // A text expression as a C++ Text.
@@ -382,15 +384,16 @@ struct Emitter {
         return "0";
     }
 
+    // The runtime's spelling of a member the source names in capitals.
+    static const char* spelling(const char* const* names, const std::string& upper) {
+        for (; *names; ++names)
+            if (capitals(*names) == upper) return *names;
+        return nullptr;
+    }
+
     static std::string datefield(const std::string& u) {
         static const char* const names[] = {"Second", "Minute", "Hour", "Day", "Month", "Year", "DayOfWeek", "DayOfYear", nullptr};
-        for (int i = 0; names[i]; ++i) {
-            std::string up = names[i];
-            for (char& ch : up)
-                if (ch >= 'a' && ch <= 'z') ch = (char)(ch - 32);
-            if (up == u) return names[i];
-        }
-        return u;
+        return spelling(names, u);
     }
 
     // A descriptor holding the text: the variable itself, or a copy.
@@ -412,13 +415,7 @@ struct Emitter {
             static const char* const names[] = {"ATTR", "SIZE", "Inode", "Dev", "nLink", "UID", "GID", "DevType",
                                                 "BlkSize", "LastRead", "LastWrite", "LastChange", "DATE", "TIME",
                                                 "DATELASTREAD", "TIMELASTREAD", "DATELASTWRITE", "TIMELASTWRITE", nullptr};
-            for (int i = 0; names[i]; ++i) {
-                std::string up = names[i];
-                for (char& ch : up)
-                    if (ch >= 'a' && ch <= 'z') ch = (char)(ch - 32);
-                if (up == m) return std::string("filerec::") + names[i] + "()";
-            }
-            return "0";
+            return std::string("filerec::") + spelling(names, m) + "()";
         }
         std::string v = var(object);
         switch (objkind) {
@@ -683,17 +680,7 @@ struct Emitter {
         for (size_t i = 0; i < s.args.size(); ++i) {
             if (const Expr* e = s.args[i].get()) {
                 unit({e});
-                if (e->ty == Ty::Str) {
-                    if (e->k == Expr::Str) line("printitem(" + cpplit(e->text) + ");");
-                    else if (e->k == Expr::Var) line("printitem(" + var(e->name) + ");");
-                    else line("printitem(" + txt(*e) + ");");
-                } else if (e->ty == Ty::Int) {
-                    line("printitem((int32_t)" + num(*e) + ");");
-                } else if (e->ty == Ty::UInt) {
-                    line("printitem((uint32_t)" + num(*e) + ");");
-                } else {
-                    line("printitem(" + f80(*e) + ");");
-                }
+                line("printitem(" + printarg(*e) + ");");
             }
             if (s.seps[i] == ',') line("printitem(COMMA);");
         }
@@ -740,9 +727,7 @@ struct Emitter {
             }
             if (is(m, "EXTRACTRES")) {
                 includes.insert("files/resource.h");
-                std::string u;
-                for (char ch : arg(0).text) u += (char)(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
-                const std::string& sym = outline.resources.at(u);
+                const std::string& sym = outline.resources.at(capitals(arg(0).text));
                 line("curfile = &" + o + ";");
                 line("EXTRACTRES(" + sym + ");");
                 return;

@@ -192,9 +192,7 @@ struct Lexer {
         }
         Token& t = fresh(Tok::Word, p);
         t.text.assign(b, s, n);
-        t.upper = t.text;
-        for (char& c : t.upper)
-            if (c >= 'a' && c <= 'z') c = (char)(c - 32);
+        t.upper = capitals(t.text);
         if (peek() == '.' && isletter(peek(1))) {
             t.dot = true;
             push(Tok::Op, ".", 1, here(i));

@@ -57,31 +57,22 @@ const FuncInfo* findfunction(const std::string& upper) {
     return it == byname.end() ? nullptr : it->second;
 }
 
+std::string capitals(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = (char)(c - 32);
+    return s;
+}
+
+// The type names of DIM ... AS, in the order of Kind.
+static const char* const typenames[] = {"", "INTEGER", "DOUBLE", "STRING", "FILE", "SOCKET", "DATE", "TIMER", "VERSION"};
+
 Kind typename_kind(const std::string& u) {
-    if (u == "INTEGER") return Kind::Int;
-    if (u == "DOUBLE") return Kind::Dbl;
-    if (u == "STRING") return Kind::Str;
-    if (u == "FILE") return Kind::File;
-    if (u == "SOCKET") return Kind::Socket;
-    if (u == "DATE") return Kind::Date;
-    if (u == "TIMER") return Kind::Timer;
-    if (u == "VERSION") return Kind::Version;
+    for (int k = 1; k <= (int)Kind::Version; ++k)
+        if (u == typenames[k]) return (Kind)k;
     return Kind::None;
 }
 
-const char* kindname(Kind k) {
-    switch (k) {
-        case Kind::Int: return "INTEGER";
-        case Kind::Dbl: return "DOUBLE";
-        case Kind::Str: return "STRING";
-        case Kind::File: return "FILE";
-        case Kind::Socket: return "SOCKET";
-        case Kind::Date: return "DATE";
-        case Kind::Timer: return "TIMER";
-        case Kind::Version: return "VERSION";
-        default: return "";
-    }
-}
+const char* kindname(Kind k) { return typenames[(int)k]; }
 
 // Owners: one bit per kind of object.
 enum : unsigned {

@@ -131,16 +131,23 @@ class InstalledRuntimeTest(unittest.TestCase):
         self.assertEqual(data[:len(second + first)], second + first)
         self.assertRegex(data[len(second + first):][:40], rb"^Tarnquil\d{4}\0linked\0")
 
-    def test_resource_declarations_that_fail(self):
-        project = os.path.join(self.tmp, "bad")
+    def user_project(self, name, program, options=""):
+        """A project of a user's: one program, name.cpp, built by
+        tarnquil_add_program with the options given; its folder."""
+        project = os.path.join(self.tmp, name)
         os.makedirs(project)
         with open(os.path.join(project, "CMakeLists.txt"), "w") as f:
-            f.write("cmake_minimum_required(VERSION 3.20)\nproject(bad CXX)\n"
+            f.write("cmake_minimum_required(VERSION 3.20)\nproject(%s CXX)\n"
                     "find_package(Tarnquil REQUIRED)\n"
-                    "tarnquil_add_program(bad SOURCES bad.cpp RESOURCES ${RES})\n")
-        with open(os.path.join(project, "bad.cpp"), "w") as f:
-            f.write("#include <tarnquil/tarnquil.h>\nRESOURCE(note);\nstatic Descriptor d;\n"
-                    "int main() { curfile = &d; EXTRACTRES(note); return 0; }\n")
+                    "tarnquil_add_program(%s SOURCES %s.cpp%s)\n" % (name, name, name, options))
+        with open(os.path.join(project, name + ".cpp"), "w") as f:
+            f.write("#include <tarnquil/tarnquil.h>\n" + program)
+        return project
+
+    def test_resource_declarations_that_fail(self):
+        project = self.user_project("bad", "RESOURCE(note);\nstatic Descriptor d;\n"
+                                           "int main() { curfile = &d; EXTRACTRES(note); return 0; }\n",
+                                    " RESOURCES ${RES}")
         open(os.path.join(project, "note.txt"), "w").close()
         build = os.path.join(project, "build")
         cases = [
@@ -165,14 +172,7 @@ class InstalledRuntimeTest(unittest.TestCase):
     def test_users_program_keeps_its_own_warnings_and_takes_arguments(self):
         # An unused parameter draws a warning only under the project's own
         # -Wextra; main(argc, argv) and PRINT of a C string as in C.
-        project = os.path.join(self.tmp, "echo")
-        os.makedirs(project)
-        with open(os.path.join(project, "CMakeLists.txt"), "w") as f:
-            f.write("cmake_minimum_required(VERSION 3.20)\nproject(echo CXX)\n"
-                    "find_package(Tarnquil REQUIRED)\ntarnquil_add_program(echo SOURCES echo.cpp)\n")
-        with open(os.path.join(project, "echo.cpp"), "w") as f:
-            f.write("#include <tarnquil/tarnquil.h>\n"
-                    "int main(int argc, char** argv) { PRINT(argv[1]); return 0; }\n")
+        project = self.user_project("echo", "int main(int argc, char** argv) { PRINT(argv[1]); return 0; }\n")
         build = os.path.join(project, "build")
         run(CMAKE, "-S", project, "-B", build, "-G", GENERATOR, "-DCMAKE_PREFIX_PATH=" + self.prefix)
         self.assertNotIn("warning", run(CMAKE, "--build", build))
@@ -181,15 +181,8 @@ class InstalledRuntimeTest(unittest.TestCase):
 
     def test_static_constructor_fails_the_link(self):
         # Start-up runs no constructors: the link says so rather than drop one.
-        project = os.path.join(self.tmp, "ctor")
-        os.makedirs(project)
-        with open(os.path.join(project, "CMakeLists.txt"), "w") as f:
-            f.write("cmake_minimum_required(VERSION 3.20)\nproject(ctor CXX)\n"
-                    "find_package(Tarnquil REQUIRED)\ntarnquil_add_program(ctor SOURCES ctor.cpp)\n")
-        with open(os.path.join(project, "ctor.cpp"), "w") as f:
-            f.write("#include <tarnquil/tarnquil.h>\n"
-                    "struct Greeting { Greeting() { PRINT(\"hello\"); } } greeting;\n"
-                    "int main() { return 0; }\n")
+        project = self.user_project("ctor", "struct Greeting { Greeting() { PRINT(\"hello\"); } } greeting;\n"
+                                            "int main() { return 0; }\n")
         build = os.path.join(project, "build")
         run(CMAKE, "-S", project, "-B", build, "-G", GENERATOR, "-DCMAKE_PREFIX_PATH=" + self.prefix)
         p = subprocess.run([CMAKE, "--build", build], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
