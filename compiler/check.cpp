@@ -20,13 +20,22 @@ bool isintish(Ty t) { return t == Ty::Int || t == Ty::UInt || t == Ty::Long; }
 struct Checker {
     const Outline& outline;
     Diagnostics& diag;
+    bool module;
     Checked out;
     std::map<std::string, size_t>& index = out.index;
-    std::set<std::string> labels;  // the labels met so far
+    std::set<std::string> labels;  // the labels met so far, in the main body or a procedure
+    const Proc* cur = nullptr;     // the procedure being checked
+    // Who calls whom ("" is the main body), for refusing recursion.
+    struct Edge {
+        std::string callee;
+        Pos pos;
+        int stmt;
+    };
+    std::map<std::string, std::vector<Edge>> calls;
 
     // Every declaration of the text holds from the start, the first of a
     // name winning; faults in them are reported where they stand.
-    Checker(const Outline& o, Diagnostics& d) : outline(o), diag(d) {
+    Checker(const Outline& o, Diagnostics& d, bool m) : outline(o), diag(d), module(m) {
         for (const auto& [name, kind] : o.decls)
             if (kind != Kind::None && !index.count(name) && whynot(name, kind).empty()) add(name, kind, Pos{});
     }
@@ -44,6 +53,7 @@ struct Checker {
     std::string whynot(const std::string& name, Kind k, Pos p = Pos{}) {
         std::string bad = badname(name, p);
         if (!bad.empty()) return bad;
+        if (outline.proc(name)) return "'" + sp(p, name) + "' is a procedure and cannot name a variable";
         bool dollar = name.back() == '$';
         if (k == Kind::Str && !dollar) return "text variables end in '$': write '" + sp(p, name) + "$'";
         if (k != Kind::Str && dollar)
@@ -52,7 +62,10 @@ struct Checker {
     }
 
     // A name as the source spells it at p (names are kept in capitals).
-    std::string sp(Pos p, const std::string& upper) {
+    std::string sp(Pos p, std::string upper) {
+        // A procedure's own variable is known by its key.
+        size_t dot = upper.find('.');
+        if (dot != std::string::npos) upper.erase(0, upper[dot + 1] == '*' ? dot + 2 : dot + 1);
         const Source* src = diag.src;
         if (!src || p.line < 1 || (size_t)p.line > src->linestart.size()) return upper;
         size_t at = src->linestart[p.line - 1] + (size_t)p.col - 1;
@@ -73,25 +86,45 @@ struct Checker {
         return "";
     }
 
+    // A name's key where it is declared: in the procedure being checked,
+    // or in the main body.
+    std::string key(const std::string& name) const { return cur ? cur->name + "." + name : name; }
+
     void declare(const std::string& name, Kind k, Pos p) {
         std::string bad = whynot(name, k, p);
         if (!bad.empty()) {
             diag.error(p, bad);
             return;
         }
-        auto it = index.find(name);
+        auto it = index.find(key(name));
         if (it == index.end()) {
-            add(name, k, p);
+            add(key(name), k, p);
             return;
         }
         const Variable& v = out.vars[it->second];
         if (v.kind != k) diag.error(p, "'" + sp(p, name) + "' is already declared as " + kindname(v.kind));
     }
 
-    // The variable a name stands for; text names need no declaration.
-    const Variable* lookup(const std::string& name, Pos p) {
+    // A procedure's own variable (a parameter or a declaration), or nullptr.
+    const Variable* local(const std::string& name) const {
+        if (!cur) return nullptr;
+        auto it = index.find(cur->name + "." + name);
+        return it == index.end() ? nullptr : &out.vars[it->second];
+    }
+
+    // The variable a name stands for; text names need no declaration. The
+    // name becomes the variable's key.
+    const Variable* lookup(std::string& name, Pos p) {
+        if (const Variable* v = local(name)) {
+            name = v->name;
+            return v;
+        }
         auto it = index.find(name);
         if (it != index.end()) return &out.vars[it->second];
+        if (outline.proc(name)) {
+            diag.error(p, "'" + sp(p, name) + "' is a procedure, not a variable");
+            return nullptr;
+        }
         if (name.back() == '$') {
             std::string bad = badname(name, p);
             if (!bad.empty()) {
@@ -99,7 +132,9 @@ struct Checker {
                 return nullptr;
             }
             declare(name, Kind::Str, p);
-            return &out.vars[index[name]];
+            const Variable* v = &out.vars[index[key(name)]];
+            name = v->name;
+            return v;
         }
         if (is(name, "APP") || is(name, "FILEREC")) {
             diag.error(p, "'" + sp(p, name) + "' is a built-in object: use one of its members");
@@ -131,6 +166,10 @@ struct Checker {
             case Expr::Num: e->ty = e->isint ? Ty::Int : Ty::Float; return;
             case Expr::Str: e->ty = Ty::Str; return;
             case Expr::Var: {
+                if (!local(e->name) && !index.count(e->name) && outline.proc(e->name)) {
+                    proccall(e);
+                    return;
+                }
                 const Variable* v = lookup(e->name, e->pos);
                 if (!v) return;
                 e->objkind = v->kind;
@@ -154,7 +193,78 @@ struct Checker {
             }
             case Expr::Binary: binary(e); return;
             case Expr::Concat: e->ty = Ty::Str; return;
+            case Expr::Index:
+                if (outline.proc(e->name)) proccall(e);
+                else element(e);
+                return;
+            case Expr::Proc: return;
         }
+    }
+
+    // name(args) that names no procedure.
+    void element(ExprP& e) {
+        diag.error(e->pos, "'" + sp(e->pos, e->name) + "' is not a function; arrays are not supported yet");
+    }
+
+    // ------------------------------------------------------------ procedures
+
+    // The arguments of a call against the procedure's parameters.
+    bool procargs(const Proc& p, std::vector<ExprP>& args, Pos at) {
+        if (args.size() != p.params.size()) {
+            diag.error(at, "'" + p.spelled + "' takes " + std::to_string(p.params.size()) + " argument" +
+                               (p.params.size() == 1 ? "" : "s") + ", not " + std::to_string(args.size()));
+            return false;
+        }
+        bool ok = true;
+        for (size_t i = 0; i < args.size(); ++i) {
+            const Param& q = p.params[i];
+            ExprP& a = args[i];
+            if (q.byref) {
+                const Variable* v = a->k == Expr::Var && !outline.proc(a->name) ? lookup(a->name, a->pos) : nullptr;
+                if (!v || v->kind != Kind::Int) {
+                    if (a->k != Expr::Var || v) diag.error(a->pos, "the BYREF parameter '" + q.name + "' needs an INTEGER variable");
+                    ok = false;
+                    continue;
+                }
+                a->ty = Ty::Int;
+                a->objkind = Kind::Int;
+                continue;
+            }
+            need(a, q.kind == Kind::Str ? 's' : 'n', "'" + p.spelled + "'");
+            ok = ok && a->ty != Ty::None;
+        }
+        return ok;
+    }
+
+    void calledge(const std::string& callee, Pos p) {
+        calls[cur ? cur->name : ""].push_back({callee, p, diag.stmt});
+    }
+
+    // A FUNCTION's call in an expression (or a SUB's, refused).
+    void proccall(ExprP& e) {
+        const Proc& p = *outline.proc(e->name);
+        if (!p.isfunc) {
+            diag.error(e->pos, "'" + p.spelled + "' is a SUB and gives no value");
+            return;
+        }
+        if (module && p.where != Proc::Here) {
+            diag.error(e->pos, "a module calls only its own procedures");
+            return;
+        }
+        if (!procargs(p, e->args, e->pos)) return;
+        calledge(p.name, e->pos);
+        e->k = Expr::Proc;
+        e->ty = valuetype(p.result);
+    }
+
+    // A routine named as a value: a SUB of this program without parameters.
+    bool routine(const ExprP& e, const char* use) {
+        const Proc* p = e->k == Expr::Var && !local(e->name) && !index.count(e->name) ? outline.proc(e->name) : nullptr;
+        if (!p || p->isfunc || !p->params.empty() || p->where != Proc::Here) {
+            diag.error(e->pos, std::string(use) + " needs the name of a SUB of this program without parameters");
+            return false;
+        }
+        return true;
     }
 
     void binary(ExprP& e) {
@@ -226,7 +336,27 @@ struct Checker {
                                    ", not " + std::to_string(n));
             return;
         }
-        if (is(e->name, "INSTR")) {
+        if (is(e->name, "THREADSTART")) {
+            // THREADSTART(routine, value): a FUNCTION of one INTEGER parameter.
+            const ExprP& r = e->args[0];
+            const Proc* p = r->k == Expr::Var && !local(r->name) && !index.count(r->name) ? outline.proc(r->name) : nullptr;
+            if (!p || !p->isfunc || p->result != Kind::Int || p->params.size() != 1 || p->params[0].kind != Kind::Int ||
+                p->where != Proc::Here) {
+                diag.error(r->pos, "THREADSTART needs the name of a FUNCTION of this program with one INTEGER parameter");
+                return;
+            }
+            r->ty = Ty::Int;
+            need(e->args[1], 'n', "THREADSTART");
+        } else if (is(e->name, "VARPTR")) {
+            ExprP& v = e->args[0];
+            const Variable* var = outline.proc(v->name) && !local(v->name) && !index.count(v->name) ? nullptr : lookup(v->name, v->pos);
+            if (!var) {
+                if (outline.proc(v->name)) diag.error(v->pos, "VARPTR needs a variable");
+                return;
+            }
+            v->objkind = var->kind;
+            v->ty = Ty::Int;
+        } else if (is(e->name, "INSTR")) {
             // INSTR([start,] text, pattern)
             size_t first = n == 3 ? 1 : 0;
             if (n == 3) need(e->args[0], 'n', "INSTR's start");
@@ -264,7 +394,7 @@ struct Checker {
     }
 
     // The owner of obj in obj.member, or false after a diagnostic.
-    bool objectof(const std::string& object, Pos p, Owner& o, Kind& kind) {
+    bool objectof(std::string& object, Pos p, Owner& o, Kind& kind) {
         if (is(object, "APP")) {
             o = Owner::App;
             return true;
@@ -284,15 +414,13 @@ struct Checker {
         return true;
     }
 
-    const MemberInfo* memberinfo(const std::string& object, Pos objpos, const std::string& name, Pos p, Owner& o,
+    const MemberInfo* memberinfo(std::string& object, Pos objpos, const std::string& name, Pos p, Owner& o,
                                  Kind& kind) {
         if (!objectof(object, objpos, o, kind)) return nullptr;
         const MemberInfo* m = findmember(o, name);
         if (!m) {
             if (o == Owner::App && is(name, "ONEXIT"))
-                diag.error(p, "App.OnExit needs procedures, which are not supported yet");
-            else if (o == Owner::Timer && is(name, "ONTIMER"))
-                diag.error(p, "assigning .ontimer needs procedures, which are not supported yet");
+                diag.error(p, "App.OnExit is set with '=' and a SUB's name");
             else
                 diag.error(p, std::string(ownername(o)) + (o == Owner::Str ? "" : " object") + " '" + sp(objpos, object) +
                                   "' has no member '" + sp(p, name) + "'");
@@ -365,6 +493,42 @@ struct Checker {
     // ------------------------------------------------------------ statements
 
     void assignto(ExprP& target, ExprP& value) {
+        if (target->k == Expr::Member && ((is(target->text, "APP") && is(target->name, "ONEXIT")) ||
+                                          (is(target->name, "ONTIMER") && !is(target->text, "APP") &&
+                                           !is(target->text, "FILEREC")))) {
+            if (!is(target->text, "APP")) {
+                Owner o;
+                Kind kind = Kind::None;
+                if (!objectof(target->text, target->objpos, o, kind)) return;
+                if (kind != Kind::Timer) {
+                    diag.error(target->pos, std::string(ownername(o)) + (o == Owner::Str ? "" : " object") + " '" +
+                                                sp(target->objpos, target->text) + "' has no member '" +
+                                                sp(target->pos, target->name) + "'");
+                    return;
+                }
+                target->objkind = kind;
+            }
+            if (module) {
+                diag.error(target->pos, "routines as values are not available in a module");
+                return;
+            }
+            routine(value, is(target->text, "APP") ? "App.OnExit" : ".ontimer");
+            return;
+        }
+        if (target->k == Expr::Var && cur && cur->isfunc && target->name == cur->name) {
+            // The result of the function being defined.
+            target->name = cur->name + ".";
+            target->objkind = cur->result;
+            target->ty = valuetype(cur->result);
+            need(value, cur->result == Kind::Str ? 's' : 'n', "the result of '" + cur->spelled + "'");
+            return;
+        }
+        if (target->k == Expr::Var && outline.proc(target->name) && !local(target->name) && !index.count(target->name)) {
+            const Proc* p = outline.proc(target->name);
+            diag.error(target->pos, "'" + p->spelled + "' is a procedure" +
+                                        (p->isfunc ? std::string("; its result is set inside it") : std::string()));
+            return;
+        }
         if (target->k == Expr::Member) {
             Owner o;
             Kind kind = Kind::None;
@@ -473,9 +637,160 @@ struct Checker {
                 }
                 break;
             case Stmt::Goto:
-                if (!outline.labels.count(s.name)) diag.error(s.objpos, "label '" + sp(s.objpos, s.name) + "' is not defined");
+                if (!(cur ? cur->labels : outline.labels).count(s.name))
+                    diag.error(s.objpos, "label '" + sp(s.objpos, s.name) + "' is not defined" +
+                                             (cur ? " in '" + cur->spelled + "'" : std::string()));
                 break;
             case Stmt::Member: memberstmt(s); break;
+            case Stmt::Proc: procedure(s); break;
+            case Stmt::Call: {
+                const Proc& p = *outline.proc(s.name);
+                if (module && p.where != Proc::Here) {
+                    diag.error(s.objpos, "a module calls only its own procedures");
+                    break;
+                }
+                if (procargs(p, s.args, s.objpos)) calledge(p.name, s.objpos);
+                break;
+            }
+            case Stmt::Declare: {
+                const Proc& p = *outline.proc(s.name);
+                if (module) diag.error(s.pos, "a module declares no routines: it calls only its own procedures");
+                if (p.where == Proc::Lib) out.dynamic = true;
+                break;
+            }
+        }
+        if (module) modulecheck(s);
+    }
+
+    // SUB or FUNCTION: parameters, declarations and labels of its own.
+    void procedure(Stmt& s) {
+        const Proc& p = *outline.proc(s.name);
+        if (module && (p.result == Kind::Str || p.result == Kind::Dbl))
+            diag.error(p.pos, "a module's FUNCTION gives an INTEGER");
+        cur = &p;
+        for (const Param& a : p.params) {
+            if (module && a.kind == Kind::Dbl) diag.error(a.pos, "a module's procedure takes INTEGER and STRING parameters");
+            add(key(a.name), a.kind, a.pos);
+            // A BYREF parameter's key marks it for the emitter.
+            if (a.byref) out.vars.back().name = p.name + ".*" + a.name;
+            out.vars.back().byref = a.byref;
+        }
+        if (p.isfunc) add(p.name + ".", p.result, p.pos);
+        for (const auto& [name, kind] : p.decls)
+            if (kind != Kind::None && !index.count(key(name)) && whynot(name, kind).empty()) add(key(name), kind, Pos{});
+        std::set<std::string> outer;
+        outer.swap(labels);
+        block(s.parts().blocks[0]);
+        labels.swap(outer);
+        cur = nullptr;
+    }
+
+    // A module reaches the runtime only through six entry points: to print,
+    // to make and assign texts, to measure them and to turn integers into
+    // text. Everything else is refused before it is translated.
+    void modulecheck(const Stmt& s) {
+        static const char* const why = " is not available in a module, which reaches the runtime only to print and to assign texts";
+        switch (s.k) {
+            case Stmt::Proc:
+            case Stmt::Declare:
+            case Stmt::Nop:
+                return;
+            default: break;
+        }
+        if (!cur && s.k != Stmt::Label) {
+            diag.error(s.pos, "a module has no main body: statements stand inside a SUB or FUNCTION");
+            return;
+        }
+        switch (s.k) {
+            case Stmt::Print:
+            case Stmt::Defstr:
+            case Stmt::Dim:
+            case Stmt::If:
+            case Stmt::For:
+            case Stmt::Do:
+            case Stmt::Label:
+            case Stmt::Goto:
+            case Stmt::Exit:
+            case Stmt::Call:
+            case Stmt::Assign:
+                break;
+            default:
+                diag.error(s.pos, "this statement" + std::string(why));
+                return;
+        }
+        if (s.k == Stmt::Dim)
+            for (Kind k : s.parts().kinds)
+                if (k != Kind::Int && k != Kind::Str) {
+                    diag.error(s.pos, std::string(kindname(k)) + " variables" + why);
+                    return;
+                }
+        if (s.k == Stmt::Assign && s.target->k == Expr::Member) {
+            diag.error(s.target->pos, "members" + std::string(why));
+            return;
+        }
+        auto bad = [&](const Expr* e, auto& self) -> const Expr* {
+            if (!e) return nullptr;
+            if (e->ty == Ty::Float || e->ty == Ty::UInt) return e;
+            switch (e->k) {
+                case Expr::Member:
+                case Expr::Concat:
+                case Expr::Index:
+                    return e;
+                case Expr::Call:
+                    if (!is(e->name, "STR$") && !is(e->name, "LEN")) return e;
+                    if (is(e->name, "STR$") && e->args[0]->ty != Ty::Int && e->args[0]->ty != Ty::Long) return e;
+                    break;
+                case Expr::Binary:
+                    if (e->args[0]->ty == Ty::Str) return e;
+                    break;
+                default: break;
+            }
+            for (const ExprP& a : e->args)
+                if (const Expr* b = self(a.get(), self)) return b;
+            return nullptr;
+        };
+        std::vector<const Expr*> roots;
+        for (const ExprP& a : s.args) roots.push_back(a.get());
+        for (const ExprP& c : s.parts().conds) roots.push_back(c.get());
+        for (const Expr* r : roots)
+            if (const Expr* b = bad(r, bad)) {
+                diag.error(b->pos, (b->ty == Ty::Float ? std::string("floating-point values")
+                                    : b->k == Expr::Concat ? std::string("joining texts")
+                                    : b->k == Expr::Call || b->k == Expr::Member ? "'" + sp(b->pos, b->name) + "'"
+                                    : std::string("this")) + why);
+                return;
+            }
+    }
+
+    // Recursion is refused: every variable is static, so a second call
+    // would overwrite the first one's.
+    void finish() {
+        for (const auto& [name, p] : outline.procs) {
+            if (p.where != Proc::Here) continue;
+            for (const Edge& first : calls[name]) {
+                std::set<std::string> seen;
+                std::vector<std::string> todo{first.callee};
+                bool back = false;
+                while (!todo.empty() && !back) {
+                    std::string q = todo.back();
+                    todo.pop_back();
+                    if (q == name) {
+                        back = true;
+                        break;
+                    }
+                    if (!seen.insert(q).second) continue;
+                    for (const Edge& e : calls[q]) todo.push_back(e.callee);
+                }
+                if (!back) continue;
+                diag.stmt = first.stmt;
+                diag.stmtmark = -1;
+                const Proc& callee = *outline.proc(first.callee);
+                diag.error(first.pos, first.callee == name
+                                          ? "'" + p.spelled + "' calls itself: recursion is not supported, since variables are static"
+                                          : "'" + p.spelled + "' calls itself through '" + callee.spelled +
+                                                "': recursion is not supported, since variables are static");
+                break;
+            }
         }
     }
 
@@ -503,8 +818,10 @@ struct Checker {
 
 }  // namespace
 
-Check::Check(const Outline& outline, Diagnostics& diag) : checker(new Checker(outline, diag)) {}
+Check::Check(const Outline& outline, Diagnostics& diag, bool module) : checker(new Checker(outline, diag, module)) {}
 
 void Check::statement(Stmt& s) { static_cast<Checker*>(checker)->stmt(s); }
+
+void Check::finish() { static_cast<Checker*>(checker)->finish(); }
 
 const Checked& Check::result() const { return static_cast<Checker*>(checker)->out; }

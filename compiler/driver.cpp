@@ -1,6 +1,7 @@
 // tarnquil: the command. Reads a source, runs the stages, and either
 // reports, writes the translation, or builds the i386 program with the
 // C++ compiler and the runtime and, with --run, starts it.
+#include <algorithm>
 #include <fcntl.h>
 #include <spawn.h>
 #include <limits.h>
@@ -23,12 +24,16 @@
 namespace {
 
 const char* const usage =
-    "usage: tarnquil SOURCE.bas [-o OUTPUT] [--check | --emit-cpp] [--run [ARGS...]]\n"
+    "usage: tarnquil SOURCE.bas [MODULE.o...] [-o OUTPUT] [--module | --check | --emit-cpp]\n"
+    "                [--run [ARGS...]]\n"
     "\n"
     "Builds the i386 Linux program of a BASIC source; OUTPUT is the source's\n"
-    "name without .bas unless -o names it.\n"
+    "name without .bas unless -o names it. Object modules named after the\n"
+    "source are linked in.\n"
     "\n"
     "  -o OUTPUT        where to write the program (or the translation)\n"
+    "  --module         make an object module of the source's procedures\n"
+    "                   (OUTPUT defaults to SOURCE.o)\n"
     "  --check          report faults only; write nothing\n"
     "  --emit-cpp       write the C++ translation (OUTPUT defaults to SOURCE.cpp;\n"
     "                   '-o -' writes it to standard output)\n"
@@ -75,7 +80,7 @@ std::string withoutbas(const std::string& p) {
 // tree the command was made in.
 struct Runtime {
     std::vector<std::string> includes;
-    std::string library, start, script;
+    std::string library, start, script, dlstub;
 };
 
 bool findruntime(Runtime& rt) {
@@ -90,6 +95,7 @@ bool findruntime(Runtime& rt) {
             rt.library = lib + "libtarnquil.a";
             rt.start = lib + "start.o";
             rt.script = lib + "program.ld";
+            rt.dlstub = lib + "libdl.so.2";
             return true;
         }
     }
@@ -98,6 +104,7 @@ bool findruntime(Runtime& rt) {
         rt.library = TQ_TREE_LIBRARY;
         rt.start = TQ_TREE_START;
         rt.script = TQ_TREE_SCRIPT;
+        rt.dlstub = TQ_TREE_DLSTUB;
         return true;
     }
     return false;
@@ -166,8 +173,8 @@ std::string depquote(const std::string& p) {
 
 int main(int argc, char** argv) {
     std::string input, output, depfile;
-    bool checkonly = false, emitcpp = false, run = false;
-    std::vector<std::string> runargs;
+    bool checkonly = false, emitcpp = false, run = false, module = false;
+    std::vector<std::string> runargs, objects;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (run) {
@@ -183,6 +190,8 @@ int main(int argc, char** argv) {
             (a == "-o" ? output : depfile) = argv[++i];
         } else if (a == "--check") {
             checkonly = true;
+        } else if (a == "--module") {
+            module = true;
         } else if (a == "--emit-cpp") {
             emitcpp = true;
         } else if (a == "--run") {
@@ -192,6 +201,8 @@ int main(int argc, char** argv) {
             return failure("unknown option '" + a + "'");
         } else if (input.empty()) {
             input = a;
+        } else if (a.size() > 2 && a.compare(a.size() - 2, 2, ".o") == 0) {
+            objects.push_back(a);
         } else {
             std::fputs(usage, stderr);
             return failure("one source at a time: '" + a + "' is a second one");
@@ -202,6 +213,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if ((checkonly && (emitcpp || run)) || (emitcpp && run)) return failure("--check, --emit-cpp and --run exclude each other");
+    if (module && (checkonly || run)) return failure("--module goes with neither --check nor --run");
+    if (module && !objects.empty()) return failure("a module is made from one source alone: '" + objects[0] + "' is not linked into it");
+    for (const std::string& o : objects)
+        if (!exists(o)) return failure("cannot read " + o + ": " + std::strerror(ENOENT));
     if (!depfile.empty() && !emitcpp) return failure("--depfile goes with --emit-cpp");
 
     Source& src = *new Source;
@@ -228,15 +243,17 @@ int main(int argc, char** argv) {
     EmitOptions opt;
     opt.sourcepath = input;
     opt.sourcesize = src.bytes.size();
+    opt.module = module;
     Outline declared = outline(src);
     Tokens toks(src, diag);
-    Reader reader(toks, src, diag);
-    Check checker(declared, diag);
+    Reader reader(toks, src, diag, declared);
+    Check checker(declared, diag, module);
     Emit emitter(checker.result(), declared, opt);
     for (StmtP s; reader.next(s); s.reset()) {
         checker.statement(*s);
         if (!checkonly && !diag.any()) emitter.statement(*s);
     }
+    checker.finish();
     if (diag.any()) {
         diag.print();
         return 1;
@@ -268,6 +285,7 @@ int main(int argc, char** argv) {
         if (!::mkdtemp(tmpl)) return failure(std::string("cannot make a temporary folder: ") + std::strerror(errno));
         tmpdir = tmpl;
     }
+    if (output.empty() && module) output = withoutbas(input) + ".o";
     if (output.empty()) output = run ? tmpdir + "/" + basename_of(withoutbas(input)) : withoutbas(input);
     // A folder that cannot take the program is the user's to mend, not a
     // failure of the build.
@@ -293,13 +311,32 @@ int main(int argc, char** argv) {
         cmd.push_back(f);
     for (const std::string& inc : rt.includes) cmd.push_back("-I" + inc);
     cmd.push_back(cpp);
-    cmd.push_back(rt.start);
-    for (const char* f : {"-nostdlib", "-no-pie", "-static", "-Wl,--gc-sections", "-Wl,--build-id=none",
-                          "-Wl,-z,noseparate-code", "-Wl,-z,norelro", "-Wl,-s"})
-        cmd.push_back(f);
-    cmd.push_back("-Wl,-T," + rt.script);
-    cmd.push_back(rt.library);
-    cmd.push_back("-lgcc");
+    if (module) {
+        // A module keeps its sections apart from nothing: one .text, one .data.
+        cmd.erase(std::find(cmd.begin(), cmd.end(), "-ffunction-sections"));
+        cmd.erase(std::find(cmd.begin(), cmd.end(), "-fdata-sections"));
+        cmd.push_back("-c");
+    } else {
+        cmd.push_back(rt.start);
+        for (const std::string& o : objects) cmd.push_back(o);
+        for (const char* f : {"-nostdlib", "-no-pie", "-Wl,--gc-sections", "-Wl,--build-id=none",
+                              "-Wl,-z,noseparate-code", "-Wl,-z,norelro", "-Wl,-s"})
+            cmd.push_back(f);
+        if (checker.result().dynamic) {
+            // Linked against the loader's libdl.so.2 (a stub for the link),
+            // which the kernel's interpreter supplies at run time.
+            for (const char* f : {"-Wl,-dynamic-linker,/lib/ld-linux.so.2", "-Wl,--hash-style=gnu", "-Wl,-u,dlclose"})
+                cmd.push_back(f);
+        } else {
+            cmd.push_back("-static");
+        }
+        // A module's object may carry no stack note; the stack stays unexecutable.
+        if (!objects.empty()) cmd.push_back("-Wl,-z,noexecstack");
+        cmd.push_back("-Wl,-T," + rt.script);
+        cmd.push_back(rt.library);
+        if (checker.result().dynamic) cmd.push_back(rt.dlstub);
+        cmd.push_back("-lgcc");
+    }
     cmd.push_back("-o");
     cmd.push_back(output);
     std::string log = tmpdir + "/cxx.log";

@@ -72,6 +72,8 @@ struct Emitter {
     bool sharedconcat = true;  // the evaluation unit has at most one concatenation
     std::set<std::string> gotos;
     std::set<int> exits;
+    std::string procs;            // the procedures' definitions
+    const Proc* cur = nullptr;    // the procedure being translated
 
     Emitter(const Checked& ch, const Outline& ol, const EmitOptions& o) : c(ch), outline(ol), opt(o), gotos(ol.gotos) {
         quotedsource = " \"" + quotepath(opt.sourcepath) + "\"\n";
@@ -81,7 +83,32 @@ struct Emitter {
         includes.insert("core/numbers.h");
     }
 
-    std::string var(const std::string& name) { return "v_" + lower(name); }
+    // A variable by its key: "NAME" in the main body, "PROC.NAME" a
+    // procedure's own, "PROC." a FUNCTION's result, "PROC.*NAME" a BYREF
+    // parameter, which is read and written through the address it holds.
+    std::string var(const std::string& key) {
+        size_t dot = key.find('.');
+        if (dot == std::string::npos) return "v_" + lower(key);
+        if (dot + 1 == key.size()) return "r_" + lower(key.substr(0, dot));
+        if (key[dot + 1] == '*') return "(*(int32_t*)(uintptr_t)" + slot(key) + ")";
+        return slot(key);
+    }
+    // A procedure's variable itself, a BYREF parameter's address included.
+    static std::string slot(const std::string& key) {
+        size_t dot = key.find('.');
+        if (dot == std::string::npos) return "v_" + lower(key);
+        if (dot + 1 == key.size()) return "r_" + lower(key.substr(0, dot));
+        size_t at = key[dot + 1] == '*' ? dot + 2 : dot + 1;
+        return "l_" + lower(key.substr(0, dot)) + "$" + lower(key.substr(at));
+    }
+    std::string key(const std::string& name) const { return cur ? cur->name + "." + name : name; }
+
+    // A procedure as C++ names it.
+    std::string procname(const Proc& p) {
+        if (p.where == Proc::Lib) return "tqL_" + p.spelled;
+        if (p.where == Proc::External || opt.module) return p.spelled;
+        return "p_" + lower(p.name);
+    }
 
     std::string newhidden(const std::string& type) {
         std::string n = "tqH" + std::to_string(++hidden);
@@ -129,6 +156,7 @@ struct Emitter {
                 if (e.ty == Ty::Long) return "(-(int64_t)" + num(*e.args[0]) + ")";
                 return "(-" + f80(*e.args[0]) + ")";
             case Expr::Binary: return binary(e);
+            case Expr::Proc: return e.ty == Ty::Float ? "(long double)" + proccall(e.name, e.args) : proccall(e.name, e.args);
             default: return "0";
         }
     }
@@ -229,8 +257,121 @@ struct Emitter {
             case Expr::Concat: return concat(e);
             case Expr::Call: return call(e);
             case Expr::Member: return member(e.text, e.name, e.objkind, e.args);
+            case Expr::Proc: return proccall(e.name, e.args);
             default: return "Text{}";
         }
+    }
+
+    // ------------------------------------------------------------ procedures
+
+    // Whether a procedure is called within an expression.
+    static bool callsproc(const Expr* e) {
+        if (!e) return false;
+        if (e->k == Expr::Proc) return true;
+        for (const ExprP& a : e->args)
+            if (callsproc(a.get())) return true;
+        return false;
+    }
+
+    // A call: each argument as its parameter takes it. Of several texts
+    // that may share a buffer, all but the last are copied out first.
+    std::string proccall(const std::string& name, const std::vector<ExprP>& args) {
+        const Proc& p = *outline.proc(name);
+        size_t volatiles = 0;
+        for (size_t i = 0; i < args.size(); ++i)
+            volatiles += p.params[i].kind == Kind::Str && volatiletext(*args[i]);
+        std::string pre, list;
+        for (size_t i = 0; i < args.size(); ++i) {
+            const Param& q = p.params[i];
+            const Expr& a = *args[i];
+            std::string v;
+            if (q.byref) {
+                v = "(int32_t)(uintptr_t)&" + var(a.name);
+            } else if (q.kind == Kind::Str) {
+                bool copy = volatiletext(a) && volatiles-- > 1;
+                std::string t;
+                if (copy) {
+                    pre += keep(a) + ", ";
+                    t = "text(" + keptname + ")";
+                }
+                if (p.where == Proc::Here && !opt.module) {
+                    v = copy ? t : txt(a);
+                } else if (copy) {
+                    v = t + ".ptr";
+                } else if (a.k == Expr::Var) {
+                    // A text never assigned has no address: it crosses as "".
+                    std::string d = var(a.name);
+                    v = "(" + d + ".loc ? (const char*)" + d + ".loc : \"\")";
+                } else {
+                    v = cstr(a);
+                }
+            } else if (q.kind == Kind::Dbl) {
+                v = "(double)" + f80(a);
+            } else {
+                v = i32(a);
+            }
+            list += (list.empty() ? "" : ", ") + v;
+        }
+        std::string call = procname(p) + "(" + list + ")";
+        return pre.empty() ? call : "(" + pre + call + ")";
+    }
+
+    static const char* ctype(Kind k) {
+        return k == Kind::Int ? "int32_t" : k == Kind::Dbl ? "double" : k == Kind::Str ? "Text" : "void";
+    }
+
+    // The C++ declaration of a procedure, without its ';' or body.
+    std::string signature(const Proc& p) {
+        bool outside = p.where != Proc::Here || opt.module;
+        std::string params;
+        for (size_t i = 0; i < p.params.size(); ++i) {
+            const Param& q = p.params[i];
+            const char* t = q.kind == Kind::Str ? (outside ? "const char*" : "Text") : ctype(q.kind);
+            params += (i ? ", " : "") + std::string(t) + " a" + std::to_string(i + 1);
+        }
+        std::string ret = p.isfunc ? ctype(p.result) : "void";
+        // Without parameters the two conventions are one, and a routine
+        // given to the runtime as a value must be a plain function.
+        std::string conv = outside || !p.params.empty() ? "__attribute__((stdcall)) " : "";
+        if (outside) return "extern \"C\" " + conv + ret + " " + procname(p) + "(" + params + ")";
+        return "static " + conv + ret + " " + procname(p) + "(" + params + ")";
+    }
+
+    // A FUNCTION's result as it returns it.
+    std::string result(const Proc& p) {
+        std::string r = "r_" + lower(p.name);
+        return p.result == Kind::Str ? "text(" + r + ")" : r;
+    }
+
+    // SUB or FUNCTION: a C++ function of its own, its arguments copied
+    // into its static parameters first.
+    void procedure(const Stmt& s) {
+        const Proc& p = *outline.proc(s.name);
+        std::string outer;
+        outer.swap(body);
+        int outerdepth = depth;
+        std::set<std::string> outergotos = gotos;
+        gotos = p.gotos;
+        cur = &p;
+        depth = 1;
+        body += "\n" + signature(p) + " {\n";
+        for (size_t i = 0; i < p.params.size(); ++i) {
+            const Param& q = p.params[i];
+            std::string v = slot(p.name + "." + q.name);
+            std::string a = "a" + std::to_string(i + 1);
+            if (q.kind != Kind::Str) line(v + " = " + a + ";");
+            else if (opt.module) line("tqmassign(tqmtext(" + a + "), &" + v + ");");
+            else line("bufassign(" + a + ", &" + v + ");");
+        }
+        if (p.isfunc) line(p.result == Kind::Str ? "r_" + lower(p.name) + ".len = 0;" : "r_" + lower(p.name) + " = 0;");
+        block(s.parts().blocks[0]);
+        if (p.isfunc) line("return " + result(p) + ";");
+        body += "}\n";
+        procs += body;
+        body.swap(outer);
+        depth = outerdepth;
+        gotos = outergotos;
+        cur = nullptr;
     }
 
     // A text as a NUL-terminated address, for the kernel's paths.
@@ -249,7 +390,8 @@ struct Emitter {
     // static buffer can stand in one concatenation.
     std::string concat(const Expr& e) {
         std::string d, start, result;
-        if (sharedconcat) {
+        // A procedure called on the way may use the work string itself.
+        if (sharedconcat && !callsproc(&e)) {
             d = "&workstr[WORK_CONCAT]";
             start = "concatbegin()";
             result = "text(workstr[WORK_CONCAT])";
@@ -270,6 +412,7 @@ struct Emitter {
         if (is(n, "STR$")) {
             includes.insert("core/numbers.h");
             const Expr& a = arg(0);
+            if (opt.module) return "tqmstr(" + i32(a) + ")";
             if (a.ty == Ty::Int) return "STR$(" + num(a) + ")";
             if (a.ty == Ty::UInt) return "hSTR$((int32_t)" + num(a) + ", KIND_UINT)";
             return "STR$(" + f80(a) + ")";
@@ -373,6 +516,12 @@ struct Emitter {
             includes.insert("process/shell.h");
             return "SHELL(" + cstr(arg(0)) + ", " + i32(arg(1)) + ")";
         }
+        if (is(n, "THREADSTART") || is(n, "THREADWAIT") || is(n, "THREADALIVE")) {
+            includes.insert("process/threads.h");
+            if (is(n, "THREADSTART")) return "THREADSTART(" + procname(*outline.proc(arg(0).name)) + ", " + i32(arg(1)) + ")";
+            return n + "(" + i32(arg(0)) + ")";
+        }
+        if (is(n, "VARPTR")) return "(int32_t)(uintptr_t)&" + var(arg(0).name);
         if (is(n, "DIR$")) {
             includes.insert("files/dir.h");
             if (e.args.empty()) return "DIR$()";
@@ -573,13 +722,29 @@ struct Emitter {
             case Stmt::Defstr:
             case Stmt::Dim:
                 for (size_t i = 0; i < s.parts().names.size(); ++i)
-                    if (s.k == Stmt::Defstr || s.parts().kinds[i] == Kind::Str) line("defstr(&" + var(s.parts().names[i].first) + ");");
+                    if (s.k == Stmt::Defstr || s.parts().kinds[i] == Kind::Str)
+                        line((opt.module ? "objbufinit(&" : "defstr(&") + var(key(s.parts().names[i].first)) +
+                             (opt.module ? ", 59);" : ");"));
                 break;
             case Stmt::Label:
                 if (gotos.count(s.name)) body += "L_" + lower(s.name) + ":;\n";
                 break;
             case Stmt::Goto: line("goto L_" + lower(s.name) + ";"); break;
-            case Stmt::Exit: line("goto tqX" + std::to_string(s.loopid) + ";"); break;
+            case Stmt::Exit:
+                if (is(s.name, "SUB")) line("return;");
+                else if (is(s.name, "FUNCTION")) line("return " + result(*cur) + ";");
+                else line("goto tqX" + std::to_string(s.loopid) + ";");
+                break;
+            case Stmt::Proc: procedure(s); break;
+            case Stmt::Call:
+                unit({}, &s.args);
+                line(proccall(s.name, s.args) + ";");
+                break;
+            case Stmt::Declare: {
+                const Proc& p = *outline.proc(s.name);
+                if (p.where == Proc::Lib) line("DECLARE(" + procname(p) + ", " + cpplit(p.lib) + ");");
+                break;
+            }
             case Stmt::If: ifstmt(s); break;
             case Stmt::For: forstmt(s); break;
             case Stmt::Do: dostmt(s); break;
@@ -591,7 +756,22 @@ struct Emitter {
         const Expr& t = *s.target;
         const Expr& v = *s.args[0];
         unit({&v}, &t.args);
+        if (t.k == Expr::Member && is(t.name, "ONEXIT")) {
+            includes.insert("process/onexit.h");
+            line("apponexit<" + procname(*outline.proc(v.name)) + ">();");
+            return;
+        }
+        if (t.k == Expr::Member && is(t.name, "ONTIMER")) {
+            includes.insert("process/timer.h");
+            line("timerontimer<" + procname(*outline.proc(v.name)) + ">(&" + var(t.text) + ");");
+            return;
+        }
         if (t.k == Expr::Var) {
+            if (t.ty == Ty::Str && opt.module) {
+                if (v.k == Expr::Str) line("objbufassign(" + cpplit(v.text) + ", &" + var(t.name) + ", " + std::to_string(v.text.size()) + ");");
+                else line("tqmassign(" + txt(v) + ", &" + var(t.name) + ");");
+                return;
+            }
             if (t.ty == Ty::Str) {
                 if (v.k == Expr::Str)
                     line("bufassign(" + cpplit(v.text) + ", &" + var(t.name) + ", " + std::to_string(v.text.size()) + ");");
@@ -637,6 +817,7 @@ struct Emitter {
     static bool ordered(const Expr* e) {
         if (!e) return false;
         if (e->k == Expr::Call && (is(e->name, "CSRLIN") || is(e->name, "POS") || is(e->name, "SHELL"))) return true;
+        if (e->k == Expr::Proc) return true;
         for (const ExprP& a : e->args)
             if (ordered(a.get())) return true;
         return false;
@@ -657,6 +838,10 @@ struct Emitter {
     }
 
     void print(const Stmt& s) {
+        if (opt.module) {
+            moduleprint(s);
+            return;
+        }
         includes.insert("console/print.h");
         // The runtime's PRINT takes every item at once, so its items are
         // all made before any is shown: that is the same only while at
@@ -667,7 +852,9 @@ struct Emitter {
             computed += !plain(e.get());
             inorder = inorder || ordered(e.get());
         }
-        if (computed <= 1 && !inorder) {
+        size_t items = 0;
+        for (const ExprP& e : s.args) items += e != nullptr;
+        if ((computed <= 1 && !inorder) || items <= 1) {
             unit(std::initializer_list<const Expr*>{}, &s.args);
             std::string items;
             for (size_t i = 0; i < s.args.size(); ++i) {
@@ -685,6 +872,19 @@ struct Emitter {
             if (s.seps[i] == ',') line("printitem(COMMA);");
         }
         if (!s.trailing) line("printcrlf();");
+    }
+
+    // PRINT in a module: each item through the runtime's entry points.
+    void moduleprint(const Stmt& s) {
+        for (size_t i = 0; i < s.args.size(); ++i) {
+            if (const Expr* e = s.args[i].get()) {
+                if (e->k == Expr::Str) line("objprinttext(" + cpplit(e->text) + ", " + std::to_string(e->text.size()) + ");");
+                else if (e->ty == Ty::Str) line("tqmprint(" + txt(*e) + ");");
+                else line("tqmprint(tqmstr(" + i32(*e) + "));");
+            }
+            if (s.seps[i] == ',') line("objprinttext(\"\\t\", 1);");
+        }
+        if (!s.trailing) line("objprintcrlf();");
     }
 
     void environ(const Stmt& s) {
@@ -859,8 +1059,47 @@ struct Emitter {
         std::string out = "// Generated by tarnquil from " + opt.sourcepath + ": an intermediate, not for editing.\n";
         // A source may well compare a value with itself.
         out += "#pragma GCC diagnostic ignored \"-Wtautological-compare\"\n";
+        // An object declared and never used still needs its record's type.
+        for (const Variable& v : c.vars) {
+            if (v.kind == Kind::Socket) includes.insert("sockets/socket.h");
+            if (v.kind == Kind::Date) includes.insert("datetime/dateobject.h");
+            if (v.kind == Kind::Timer) includes.insert("process/timer.h");
+            if (v.kind == Kind::Version) includes.insert("sysinfo/version.h");
+        }
+        if (opt.module) {
+            includes.clear();
+            includes.insert("core/numbers.h");
+            includes.insert("core/objentry.h");
+        }
+        bool lib = false;
+        for (const auto& [name, p] : outline.procs) lib = lib || p.where == Proc::Lib;
+        if (lib) includes.insert("errors/dllbind.h");
         for (const std::string& h : includes) out += "#include \"" + h + "\"\n";
         out += "\n";
+        if (opt.module)
+            out += "static inline void tqmprint(Text t) { objprinttext(t.ptr, t.len); }\n"
+                   "static inline Text tqmstr(int32_t v) {\n"
+                   "    uint64_t r = objhstr(v, KIND_INT);\n"
+                   "    return Text{(const char*)(uintptr_t)(uint32_t)r, (int32_t)(r >> 32)};\n"
+                   "}\n"
+                   "static inline void tqmassign(Text t, Descriptor* d) { objbufassign(t.ptr, d, t.len); }\n"
+                   "static inline Text tqmtext(const char* p) { return Text{p, (int32_t)(objhlen(p) >> 32)}; }\n";
+        // Every procedure is known before the first call.
+        for (const auto& [name, p] : outline.procs) {
+            if (p.where == Proc::Lib) {
+                std::string params;
+                for (size_t i = 0; i < p.params.size(); ++i)
+                    params += (i ? ", " : "") + std::string(p.params[i].kind == Kind::Str ? "const char*" : "int32_t");
+                out += "DLLROUTINE_AS(" + std::string(p.isfunc ? "int32_t" : "void") + ", " + procname(p) + ", (" + params +
+                       "), \"" + (p.alias.empty() ? p.spelled : p.alias) + "\");\n";
+            } else {
+                out += signature(p) + ";\n";
+                if (opt.module) {
+                    std::string dec = "_" + p.spelled + "@" + std::to_string(4 * p.params.size());
+                    out += "__asm__(\".globl \\\"" + dec + "\\\"\\n.set \\\"" + dec + "\\\", " + p.spelled + "\");\n";
+                }
+            }
+        }
         if (opt.resources && !resources.empty()) {
             out += "__asm__(\".pushsection .tqres,\\\"aw\\\",@progbits\\n\"\n";
             for (const Resource& r : resources) {
@@ -890,10 +1129,12 @@ struct Emitter {
                 case Kind::Version: type = "VERSION"; break;
                 default: break;
             }
-            out += "[[maybe_unused]] static " + std::string(type) + " " + var(v.name) + ";\n";
+            out += "[[maybe_unused]] static " + std::string(type) + " " + slot(v.name) + ";\n";
         }
-        out.reserve(out.size() + decls.size() + body.size() + 64);
+        out.reserve(out.size() + decls.size() + body.size() + procs.size() + 64);
         out += decls;
+        out += procs;
+        if (opt.module) return out;
         out += "\nint main() {\n";
         out += body;
         out += "    return 0;\n}\n";

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <climits>
 #include <cstdlib>
@@ -55,6 +56,9 @@ struct Parser {
     Tokens* t;
     const Source& src;
     Diagnostics& diag;
+    const Outline& ol;
+    // The procedure being read, or nullptr in the main body.
+    const Proc* inproc = nullptr;
     std::vector<Resource> resources;
     size_t i = 0;
     int stmtno = 0;
@@ -76,7 +80,7 @@ struct Parser {
     // Open loops, innermost last: 'F' or 'D', with their numbers.
     std::vector<std::pair<char, int>> loopstack;
 
-    Parser(Tokens& toks, const Source& s, Diagnostics& d) : t(&toks), src(s), diag(d) {}
+    Parser(Tokens& toks, const Source& s, Diagnostics& d, const Outline& o) : t(&toks), src(s), diag(d), ol(o) {}
 
     const Token& cur() const { return (*t)[i]; }
     const Token& ahead(size_t k) const { return (*t)[i + k]; }
@@ -151,7 +155,7 @@ struct Parser {
         newstmt();
         diag.error(cur().pos, stray(w));
         ++i;
-        if (is(w, "END IF")) ++i;
+        if (w.compare(0, 4, "END ") == 0) ++i;
         resync();
     }
 
@@ -200,7 +204,11 @@ struct Parser {
     std::string terminator() const {
         const std::string& u = cur().upper;
         if (is(u, "NEXT") || is(u, "LOOP") || is(u, "WEND") || is(u, "ELSE") || is(u, "ELSEIF")) return u;
-        if (is(u, "END") && ahead(1).kind == Tok::Word && is(ahead(1).upper, "IF")) return "END IF";
+        if (is(u, "END") && ahead(1).kind == Tok::Word) {
+            if (is(ahead(1).upper, "IF")) return "END IF";
+            if (is(ahead(1).upper, "SUB")) return "END SUB";
+            if (is(ahead(1).upper, "FUNCTION")) return "END FUNCTION";
+        }
         return "";
     }
 
@@ -209,6 +217,8 @@ struct Parser {
         if (is(w, "LOOP")) return "LOOP without DO";
         if (is(w, "WEND")) return "WEND without WHILE";
         if (is(w, "END IF")) return "END IF without IF";
+        if (is(w, "END SUB")) return "END SUB without SUB";
+        if (is(w, "END FUNCTION")) return "END FUNCTION without FUNCTION";
         return w + " without IF";
     }
 
@@ -229,7 +239,7 @@ struct Parser {
                 return;
             }
             if (linestart && k.kind == Tok::Word && !k.dot && ahead(1).kind == Tok::Op && is(ahead(1).text, ":") &&
-                !isstmtword(k.upper)) {
+                !isstmtword(k.upper) && !ol.proc(k.upper)) {
                 auto s = std::make_unique<Stmt>(Stmt::Label, k.pos);
                 s->name = k.upper;
                 s->number = stmtno;
@@ -325,7 +335,6 @@ struct Parser {
         }
         if (is(u, "INPUT")) return input(p);
         if (is(u, "END")) {
-            if (isword("SUB") || isword("FUNCTION")) fail(cur().pos, "SUB and FUNCTION are not supported yet");
             auto s = make(Stmt::End, p);
             if (!ateos() && !isword("ELSE")) s->args.push_back(expr());
             return s;
@@ -350,12 +359,21 @@ struct Parser {
             if (cur().dot) return memberstmt(true);
             return assign(b);
         }
-        if (is(u, "GOSUB") || is(u, "RETURN") || is(u, "SELECT") || is(u, "CASE") || is(u, "CONST") || is(u, "SUB") ||
-            is(u, "FUNCTION") || is(u, "CALL") || is(u, "DECLARE") || is(u, "REDIM") || is(u, "ERASE"))
+        if (is(u, "SUB") || is(u, "FUNCTION")) return procdef(p, is(u, "FUNCTION"));
+        if (is(u, "DECLARE")) return declare(p);
+        if (is(u, "CALL")) {
+            if (cur().kind != Tok::Word || cur().dot) failhere("expected a procedure's name after CALL");
+            if (!ol.proc(cur().upper)) fail(cur().pos, "'" + cur().text + "' is not a procedure");
+            ++i;
+            return call(p, (*t)[i - 1].upper, (*t)[i - 1].pos);
+        }
+        if (ol.proc(u)) return call(p, u, p);
+        if (is(u, "GOSUB") || is(u, "RETURN") || is(u, "SELECT") || is(u, "CASE") || is(u, "CONST") ||
+            is(u, "REDIM") || is(u, "ERASE"))
             fail(p, u + " is not supported yet");
         if (is(u, "THEN")) fail(p, "THEN without IF");
         if (isreserved(u)) fail(p, "'" + k.text + "' cannot start a statement");
-        if (isop("(")) fail(p, "'" + k.text + "' is not a SUB; calls of procedures are not supported yet");
+        if (isop("(")) fail(p, "'" + k.text + "' is not a SUB");
         std::string near = nearest(u);
         if (!near.empty()) fail(p, "unknown statement '" + k.text + "'; did you mean " + near + "?");
         fail(p, "unknown statement '" + k.text + "'");
@@ -613,7 +631,13 @@ struct Parser {
             ++i;
             return s;
         }
-        if (isword("SUB") || isword("FUNCTION")) fail(cur().pos, "EXIT " + cur().upper + " outside a procedure");
+        if (isword("SUB") || isword("FUNCTION")) {
+            bool func = isword("FUNCTION");
+            if (!inproc || inproc->isfunc != func) fail(cur().pos, "EXIT " + cur().upper + " outside a " + cur().upper);
+            s->name = cur().upper;
+            ++i;
+            return s;
+        }
         failhere("expected FOR or DO after EXIT");
     }
 
@@ -650,6 +674,87 @@ struct Parser {
             ++i;
             if (!isop(",")) break;
             ++i;
+        }
+        return s;
+    }
+
+    // ------------------------------------------------------------ procedures
+
+    // procdef = ("SUB" | "FUNCTION") header EOL block ("END SUB" | "END FUNCTION")
+    StmtP procdef(Pos p, bool func) {
+        const char* word = func ? "FUNCTION" : "SUB";
+        if (nest > 0 || inproc)
+            fail(p, std::string("a ") + word + " stands at the top level, outside every block and procedure");
+        Proc h;
+        h.isfunc = func;
+        Pos ep;
+        std::string err;
+        bool ok = procheader(*t, i, h, false, ep, err);
+        if (!ok) {
+            diag.error(ep, err);
+            resync();
+        } else if (!ateos()) {
+            diag.error(cur().pos, "expected the end of the line before " + shown());
+            resync();
+        }
+        const Proc* known = ok ? ol.proc(h.name) : nullptr;
+        if (known && known->where == Proc::Here && (known->pos.line != h.pos.line || known->pos.col != h.pos.col)) {
+            diag.error(h.pos, std::string(word) + " '" + h.spelled + "' is defined twice");
+            ok = false;
+        } else if (known && known->where != Proc::Here) {
+            diag.error(h.pos, "'" + h.spelled + "' is declared with DECLARE and cannot be defined here too");
+            ok = false;
+        }
+        auto s = make(Stmt::Proc, p);
+        s->name = h.name;
+        const Proc* outer = inproc;
+        inproc = known ? known : &h;
+        std::string stop;
+        std::string closing = func ? "END FUNCTION" : "END SUB";
+        Block body;
+        try {
+            body = block({closing}, &stop);
+        } catch (ParseError&) {
+            inproc = outer;
+            throw;
+        }
+        inproc = outer;
+        if (stop.empty()) fail(p, std::string(word) + " without " + closing);
+        newstmt();
+        i += 2;
+        s->parts().blocks.push_back(std::move(body));
+        if (!ok) return nullptr;
+        return s;
+    }
+
+    // declare = "DECLARE" ("SUB" | "FUNCTION") header
+    StmtP declare(Pos p) {
+        if (!isword("SUB") && !isword("FUNCTION")) failhere("expected SUB or FUNCTION after DECLARE");
+        Proc h;
+        h.isfunc = isword("FUNCTION");
+        ++i;
+        Pos ep;
+        std::string err;
+        if (!procheader(*t, i, h, true, ep, err)) fail(ep, err);
+        const Proc* known = ol.proc(h.name);
+        if (known && known->where == Proc::Here) fail(h.pos, "'" + h.spelled + "' is defined in this source: it needs no DECLARE");
+        if (known && (known->pos.line != h.pos.line || known->pos.col != h.pos.col))
+            fail(h.pos, "'" + h.spelled + "' is declared twice");
+        auto s = make(Stmt::Declare, p);
+        s->name = h.name;
+        return s;
+    }
+
+    // call = name [ "(" args ")" | args ]
+    StmtP call(Pos p, const std::string& name, Pos namepos) {
+        auto s = make(Stmt::Call, p);
+        s->name = name;
+        s->objpos = namepos;
+        if (isop("(")) {
+            s->trailing = true;
+            s->args = arglist();
+        } else if (!ateos() && !isword("ELSE")) {
+            commalist(s->args);
         }
         return s;
     }
@@ -840,6 +945,21 @@ struct Parser {
                 return e;
             }
             if (isreserved(k.upper)) fail(k.pos, "expected a value before '" + k.text + "'");
+            if (is(k.upper, "VARPTR")) {
+                // VARPTR(name): the operand is a variable, never a value.
+                auto e = std::make_unique<Expr>(Expr::Call, k.pos);
+                e->name = k.upper;
+                ++i;
+                e->parens = true;
+                expectop("(", "'(' after VARPTR");
+                if (cur().kind != Tok::Word || cur().dot) failhere("VARPTR needs a variable");
+                auto v = std::make_unique<Expr>(Expr::Var, cur().pos);
+                v->name = cur().upper;
+                ++i;
+                e->args.push_back(std::move(v));
+                expectop(")", "')'");
+                return e;
+            }
             if (findfunction(k.upper)) {
                 auto e = std::make_unique<Expr>(Expr::Call, k.pos);
                 e->name = k.upper;
@@ -850,10 +970,16 @@ struct Parser {
                 }
                 return e;
             }
+            ++i;
+            if (isop("(")) {
+                auto e = std::make_unique<Expr>(Expr::Index, k.pos);
+                e->name = k.upper;
+                e->parens = true;
+                e->args = arglist();
+                return e;
+            }
             auto e = std::make_unique<Expr>(Expr::Var, k.pos);
             e->name = k.upper;
-            ++i;
-            if (isop("(")) fail(k.pos, "'" + k.text + "' is not a function; arrays and procedures are not supported yet");
             return e;
         }
         failhere("expected a value before " + shown());
@@ -862,11 +988,127 @@ struct Parser {
 
 }  // namespace
 
-Reader::Reader(Tokens& toks, const Source& src, Diagnostics& diag) : parser(new Parser(toks, src, diag)) {}
+Reader::Reader(Tokens& toks, const Source& src, Diagnostics& diag, const Outline& outline)
+    : parser(new Parser(toks, src, diag, outline)) {}
 
 bool Reader::next(StmtP& s) { return static_cast<Parser*>(parser)->next(s); }
 
 const std::vector<Resource>& Reader::resources() const { return static_cast<Parser*>(parser)->resources; }
+
+// A name a procedure or parameter may not take, or "".
+static std::string badprocname(const Token& n, const char* what) {
+    const std::string& u = n.upper;
+    if (isstatement(u) || isreserved(u)) return "'" + n.text + "' is a reserved word and cannot name a " + what;
+    if (findfunction(u)) return "'" + n.text + "' is a built-in function and cannot name a " + what;
+    if (is(u, "APP") || is(u, "FILEREC")) return "'" + n.text + "' is a built-in object and cannot name a " + what;
+    return "";
+}
+
+// A type after AS that a parameter or result may have.
+static Kind valuekind(const Token& k) {
+    Kind kind = k.kind == Tok::Word ? typename_kind(k.upper) : Kind::None;
+    return kind == Kind::Int || kind == Kind::Dbl || kind == Kind::Str ? kind : Kind::None;
+}
+
+// name [ LIB "path" [ ALIAS "name" ] ] [ "(" [ param { "," param } ] ")" ] [ AS type ]
+// param = [ BYVAL | BYREF ] name [ AS type ]; LIB only after DECLARE.
+bool procheader(Tokens& t, size_t& j, Proc& p, bool declare, Pos& ep, std::string& err) {
+    auto fault = [&](Pos at, const std::string& m) {
+        ep = at;
+        err = m;
+        return false;
+    };
+    auto isword = [&](const char* w) { return t[j].kind == Tok::Word && t[j].upper == w; };
+    auto isop = [&](const char* o) { return t[j].kind == Tok::Op && t[j].text == o; };
+    const char* word = p.isfunc ? "FUNCTION" : "SUB";
+    const Token& n = t[j];
+    if (n.kind != Tok::Word || n.dot) return fault(n.pos, std::string("expected a name after ") + word);
+    std::string bad = badprocname(n, "procedure");
+    if (!bad.empty()) return fault(n.pos, bad);
+    p.name = n.upper;
+    p.spelled = n.text;
+    p.pos = n.pos;
+    ++j;
+    bool dollar = p.name.back() == '$';
+    if (!p.isfunc && dollar) return fault(p.pos, "a SUB gives no value: its name has no '$'");
+    p.result = p.isfunc ? (dollar ? Kind::Str : Kind::Int) : Kind::None;
+    if (declare) {
+        p.where = Proc::External;
+        if (isword("LIB")) {
+            ++j;
+            if (t[j].kind != Tok::String || t[j].text.empty()) return fault(t[j].pos, "expected the library's path as a text after LIB");
+            p.where = Proc::Lib;
+            p.lib = t[j].text;
+            ++j;
+            if (isword("ALIAS")) {
+                ++j;
+                if (t[j].kind != Tok::String) return fault(t[j].pos, "expected the exported name as a text after ALIAS");
+                p.alias = t[j].text;
+                for (char c : p.alias)
+                    if (!(std::isalnum((unsigned char)c) || c == '_' || c == '.' || c == '@' || c == '$'))
+                        return fault(t[j].pos, "an exported name is letters, digits and '_', '.', '@', '$'");
+                if (p.alias.empty()) return fault(t[j].pos, "an exported name is letters, digits and '_', '.', '@', '$'");
+                ++j;
+            }
+        }
+    }
+    if (p.where == Proc::Lib) {
+        for (char c : p.spelled)
+            if (c == '$') return fault(p.pos, "a library's routine has a name without '$': give its text result no '$'");
+    }
+    if (isop("(")) {
+        ++j;
+        while (!isop(")")) {
+            Param a;
+            if (isword("BYVAL") || isword("BYREF")) {
+                a.byref = isword("BYREF");
+                ++j;
+            }
+            const Token& pn = t[j];
+            if (pn.kind != Tok::Word || pn.dot) return fault(pn.pos, "expected a parameter's name");
+            bad = badprocname(pn, "parameter");
+            if (!bad.empty()) return fault(pn.pos, bad);
+            a.name = pn.upper;
+            a.pos = pn.pos;
+            ++j;
+            bool pdollar = a.name.back() == '$';
+            a.kind = pdollar ? Kind::Str : Kind::Int;
+            if (isword("AS")) {
+                ++j;
+                Kind k = valuekind(t[j]);
+                if (k == Kind::None) return fault(t[j].pos, "a parameter is INTEGER, DOUBLE or STRING");
+                if (pdollar && k != Kind::Str) return fault(t[j].pos, "'" + pn.text + "' ends in '$' and so holds text");
+                a.kind = k;
+                ++j;
+            }
+            if (a.byref && a.kind != Kind::Int) return fault(a.pos, "BYREF is for INTEGER parameters");
+            if (a.name == p.name) return fault(a.pos, "a parameter cannot have its procedure's name");
+            for (const Param& o : p.params)
+                if (o.name == a.name) return fault(a.pos, "parameter '" + pn.text + "' is named twice");
+            if (p.where != Proc::Here && (a.kind == Kind::Dbl || a.byref))
+                return fault(a.pos, "a routine outside this program takes 32-bit values: INTEGER or STRING");
+            p.params.push_back(a);
+            if (isop(",")) {
+                ++j;
+                continue;
+            }
+            if (!isop(")")) return fault(t[j].pos, "expected ',' or ')' in the parameter list");
+        }
+        ++j;
+    }
+    if (isword("AS")) {
+        if (!p.isfunc) return fault(t[j].pos, "a SUB gives no value and has no type");
+        ++j;
+        Kind k = valuekind(t[j]);
+        if (k == Kind::None) return fault(t[j].pos, "a FUNCTION gives an INTEGER, a DOUBLE or a STRING");
+        if (dollar && k != Kind::Str) return fault(t[j].pos, "'" + p.spelled + "' ends in '$' and so gives text");
+        p.result = k;
+        ++j;
+    }
+    if (p.where != Proc::Here && p.isfunc && p.result != Kind::Int)
+        return fault(p.pos, "a routine outside this program gives an INTEGER");
+    return true;
+}
 
 // The declarations, labels, GOTO targets and resources, from the tokens
 // alone: at the start of a statement, DEFSTR, DEFINT, DEFDBL and DIM lists,
@@ -878,6 +1120,10 @@ Outline outline(const Source& src) {
     quiet.src = &src;
     Tokens t(src, quiet);
     bool start = true, linestart = true;
+    // Declarations, labels and jumps belong to the procedure they stand in.
+    Proc* in = nullptr;
+    Proc spare;  // a procedure defined twice reads into this
+    auto decls = [&]() -> std::vector<std::pair<std::string, Kind>>& { return in ? in->decls : o.decls; };
     for (size_t j = 0; t[j].kind != Tok::End;) {
         const Token& k = t[j];
         if (k.kind == Tok::Eol || (k.kind == Tok::Op && is(k.text, ":")) ||
@@ -890,15 +1136,44 @@ Outline outline(const Source& src) {
         if (start && k.kind == Tok::Word) {
             const std::string u = k.upper;
             if (linestart && !k.dot && t[j + 1].kind == Tok::Op && is(t[j + 1].text, ":") && !isstmtword(u)) {
-                o.labels.insert(u);
+                (in ? in->labels : o.labels).insert(u);
                 j += 2;
                 linestart = false;
                 continue;
             }
             if (linestart && is(u, "$RESOURCE") && t[j + 1].kind == Tok::Word) {
                 o.resources.emplace(t[j + 1].upper, t[j + 1].text);
+            } else if ((is(u, "SUB") || is(u, "FUNCTION") || is(u, "DECLARE")) && !in) {
+                Proc p;
+                size_t k = j + 1;
+                if (is(u, "DECLARE")) {
+                    p.isfunc = t[k].kind == Tok::Word && is(t[k].upper, "FUNCTION");
+                    ++k;
+                } else {
+                    p.isfunc = is(u, "FUNCTION");
+                }
+                Pos ep;
+                std::string err;
+                bool ok = procheader(t, k, p, is(u, "DECLARE"), ep, err);
+                if (!is(u, "DECLARE")) {
+                    auto [it, fresh] = o.procs.emplace(p.name, p);
+                    in = ok && fresh ? &it->second : &spare;
+                    if (!ok && fresh) o.procs.erase(it);
+                } else if (ok) {
+                    o.procs.emplace(p.name, p);
+                }
+                j = std::max(k, j + 1);
+                start = linestart = false;
+                continue;
+            } else if (is(u, "END") && in && t[j + 1].kind == Tok::Word &&
+                       (is(t[j + 1].upper, "SUB") || is(t[j + 1].upper, "FUNCTION"))) {
+                in = nullptr;
+                spare = Proc{};
+                j += 2;
+                start = linestart = false;
+                continue;
             } else if (is(u, "GOTO") && t[j + 1].kind == Tok::Word) {
-                o.gotos.insert(t[j + 1].upper);
+                (in ? in->gotos : o.gotos).insert(t[j + 1].upper);
             } else if (is(u, "DEFSTR") || is(u, "DEFINT") || is(u, "DEFDBL") || is(u, "DIM")) {
                 Kind kind = is(u, "DEFSTR") ? Kind::Str : is(u, "DEFINT") ? Kind::Int : Kind::Dbl;
                 ++j;
@@ -910,7 +1185,7 @@ Outline outline(const Source& src) {
                         kind = typename_kind(t[j + 1].upper);
                         j += 2;
                     }
-                    o.decls.emplace_back(name, kind);
+                    decls().emplace_back(name, kind);
                     if (!(t[j].kind == Tok::Op && is(t[j].text, ","))) break;
                     ++j;
                 }
@@ -920,6 +1195,11 @@ Outline outline(const Source& src) {
         }
         start = linestart = false;
         ++j;
+    }
+    // A line-start "name:" that names a procedure is a call.
+    for (auto& [name, p] : o.procs) {
+        o.labels.erase(name);
+        for (auto& [other, q] : o.procs) q.labels.erase(name);
     }
     return o;
 }

@@ -98,12 +98,15 @@ struct Expr;
 using ExprP = std::unique_ptr<Expr>;
 
 struct Expr {
-    enum K : uint8_t { Num, Str, Var, Call, Member, Unary, Binary, Concat } k;
+    // Index: name(args) where name is no built-in function: an array
+    // element or a procedure's call. Proc: a procedure's call.
+    enum K : uint8_t { Num, Str, Var, Call, Member, Unary, Binary, Concat, Index, Proc } k;
     // Set by the check.
     Ty ty = Ty::None;
     Kind objkind = Kind::None;  // Member: the object's kind; Var: the variable's
     bool isint = false;
     bool parens = false;  // Call/Member written with an argument list
+    bool byref = false;   // Var: a BYREF parameter, which holds an address
     int32_t ival = 0;
     int32_t depth = 1;    // levels of the tree below and with this node
     Pos pos;
@@ -135,7 +138,8 @@ struct StmtParts {
 struct Stmt {
     enum K : uint8_t {
         Nop, Assign, Print, Cls, Color, Locate, Input, Pause, Sleep, End, If, For, Do,
-        Label, Goto, Exit, Defstr, Dim, Chdir, Kill, Shell, Environ, Randomize, Member
+        Label, Goto, Exit, Defstr, Dim, Chdir, Kill, Shell, Environ, Randomize, Member,
+        Proc, Call, Declare
     } k;
     bool trailing = false;   // Print: ends with a separator; Member: written with parentheses
     // Do: test at the top or bottom, WHILE (true) or UNTIL (false).
@@ -145,7 +149,9 @@ struct Stmt {
     Pos pos;
     Pos objpos;
     Pos nextpos;             // For: where its NEXT stands; Member: the member's name
-    std::string name;        // Label/Goto label; For variable; Exit kind; Member name
+    // Label/Goto label; For variable; Exit kind; Member name; Proc, Call
+    // and Declare: the procedure
+    std::string name;
     std::string object;      // Member statement: object name
     ExprP target;            // Assign: the variable or member written
     std::vector<ExprP> args;
@@ -171,20 +177,52 @@ struct Resource {
     Pos pos;
 };
 
+struct Param {
+    std::string name;  // capitals
+    Kind kind = Kind::Int;  // Int, Dbl or Str
+    bool byref = false;
+    Pos pos;
+};
+
+// A procedure: defined here (SUB, FUNCTION), in a shared library (DECLARE
+// ... LIB) or in a module linked in (DECLARE without LIB).
+struct Proc {
+    enum Where : uint8_t { Here, Lib, External } where = Here;
+    std::string name;     // capitals, '$' kept
+    std::string spelled;  // as written in its header: the exported name
+    bool isfunc = false;
+    Kind result = Kind::None;  // a FUNCTION's: Int, Dbl or Str
+    std::vector<Param> params;
+    std::string lib, alias;  // Lib: the path and the name to look up
+    Pos pos;
+    // Read ahead from its body: declarations, labels and GOTO targets.
+    std::vector<std::pair<std::string, Kind>> decls;
+    std::set<std::string> labels, gotos;
+};
+
+// A procedure's header from its name on: fills p, or gives the fault and
+// where it stands. At the end, at the token after the header.
+bool procheader(Tokens& t, size_t& j, Proc& p, bool declare, Pos& errpos, std::string& error);
+
 // What a source declares anywhere in its text, read ahead of its
-// statements: the variables in order, the labels, the targets of GOTO, and
-// the resources with the symbol each gets.
+// statements: the variables in order, the labels, the targets of GOTO, the
+// resources with the symbol each gets, and the procedures.
 struct Outline {
     std::vector<std::pair<std::string, Kind>> decls;
     std::set<std::string> labels, gotos;
     std::map<std::string, std::string> resources;
+    std::map<std::string, Proc> procs;
+    const Proc* proc(const std::string& upper) const {
+        auto it = procs.find(upper);
+        return it == procs.end() ? nullptr : &it->second;
+    }
 };
 Outline outline(const Source& src);
 
 // The parser, handing out one statement of the main body at a time, so that
 // each is checked, translated and forgotten before the next is read.
 struct Reader {
-    Reader(Tokens& toks, const Source& src, Diagnostics& diag);
+    Reader(Tokens& toks, const Source& src, Diagnostics& diag, const Outline& outline);
     // The next statement of the main body; false at the end of the source.
     bool next(StmtP& s);
     // The $RESOURCE lines read so far, in order.
@@ -194,22 +232,28 @@ struct Reader {
 
 // ---------------------------------------------------------------- check
 
+// A variable's key is its name in capitals; a procedure's own variables
+// are "PROC.NAME", and "PROC." is a FUNCTION's result.
 struct Variable {
-    std::string name;  // capitals, as the program knows it
+    std::string name;  // the key
     Kind kind = Kind::None;
+    bool byref = false;  // a BYREF parameter: an address of an INTEGER
     Pos pos;
 };
 
 struct Checked {
     std::vector<Variable> vars;
+    bool dynamic = false;  // a DECLARE ... LIB: linked against the loader
     std::map<std::string, size_t> index;  // name -> vars
     const Variable* find(const std::string& name) const;
 };
 
 // The check, one statement of the main body at a time.
 struct Check {
-    Check(const Outline& outline, Diagnostics& diag);
+    Check(const Outline& outline, Diagnostics& diag, bool module = false);
     void statement(Stmt& s);
+    // After the last statement: what only the whole source shows.
+    void finish();
     const Checked& result() const;
     void* checker;
 };
@@ -222,6 +266,7 @@ struct EmitOptions {
     int serial = 1001;
     std::string sourcepath;  // for #line
     size_t sourcesize = 0;   // bytes of the source, to size the translation
+    bool module = false;     // an object module: procedures only, exported
 };
 
 // The emitter, one statement of the main body at a time; finish gives the

@@ -45,6 +45,8 @@ const FuncInfo functions[] = {
     {"POS", 0, 1, "n", Ty::Int, true},          {"COMMANDCOUNT", 0, 0, "", Ty::Int, true},
     {"COMMAND$", 1, 1, "n", Ty::Str, false},    {"CHR$", 1, 1, "n", Ty::Str, false},
     {"SHELL", 2, 2, "sn", Ty::Int, false},      {"DIR$", 0, 2, "sn", Ty::Str, true},
+    {"THREADSTART", 2, 2, "rn", Ty::Int, false}, {"THREADWAIT", 1, 1, "n", Ty::Int, false},
+    {"THREADALIVE", 1, 1, "n", Ty::Int, false}, {"VARPTR", 1, 1, "v", Ty::Int, false},
     {nullptr, 0, 0, nullptr, Ty::None, false}};
 
 const FuncInfo* findfunction(const std::string& upper) {

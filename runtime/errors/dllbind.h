@@ -21,7 +21,10 @@ void* dllbind(const char* path, const char* name);
 // error 1 with the routine's name, rather than a jump to address 0.
 extern "C" [[noreturn]] void dllunbound(const char* name);
 
-#define DLLROUTINE(type, name, params)                                     \
+// The routine's symbol and the name the library exports may differ: the
+// exported name is a string literal.
+#define DLLROUTINE(type, name, params) DLLROUTINE_AS(type, name, params, #name)
+#define DLLROUTINE_AS(type, name, params, exported)                        \
     extern "C" __attribute__((stdcall)) type name params;                  \
     extern "C" void* name##_slot;                                          \
     extern "C" const char name##_name[];                                   \
@@ -38,7 +41,7 @@ extern "C" [[noreturn]] void dllunbound(const char* name);
             "\t.long " #name "_unbound\n"                                  \
             ".pushsection .rodata." #name "_name,\"a\",@progbits\n"        \
             #name "_name:\n"                                               \
-            "\t.asciz \"" #name "\"\n"                                     \
+            "\t.asciz \"" exported "\"\n"                                 \
             ".popsection\n.popsection\n.popsection\n.popsection")
 
 #define DECLARE(name, path) (name##_slot = dllbind(path, name##_name))
