@@ -60,7 +60,7 @@ CASES = [
     ("argument-counts", 'PRINT LEFT$("a")\nPRINT INSTR("a")\nPRINT CHR$\nPRINT TIMER(1)\n',
      ["1:7: LEFT$ takes 2 arguments, not 1", "2:7: INSTR takes 2 to 3 arguments, not 1",
       "3:7: CHR$ needs an argument in parentheses", "4:7: TIMER takes 0 arguments, not 1"]),
-    ("not-a-function", "defint i\ni = i(2)\n", ["2:5: 'i' is not a function; arrays and procedures are not supported yet"]),
+    ("not-a-function", "defint i\ni = i(2)\n", ["2:5: 'i' is not a function; arrays are not supported yet"]),
     # ---- objects and members
     ("members", 'DIM f AS FILE\nf.Opn "x", 0\nPRINT f.handle(1)\ndefint n\nPRINT n.Size\nf.Open "x"\nPRINT app.title\n'
      'app.title "x"\nf.Close = 1\n',
