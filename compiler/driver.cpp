@@ -295,7 +295,7 @@ int main(int argc, char** argv) {
         removetree(tmpdir);
         return failure("cannot write " + output + ": " + std::strerror(e));
     }
-    opt.signature = basename_of(output);
+    if (!module) opt.signature = basename_of(output);
     std::string cpp = tmpdir + "/program.cpp";
     if (!writefile(cpp, emitter.finish(reader.resources()))) {
         removetree(tmpdir);

@@ -5,7 +5,7 @@ import struct
 import subprocess
 import unittest
 
-from tqterm import BIN, Session, assert_bytes
+from tqterm import BIN, TESTBIN, Session, assert_bytes
 
 OBJ = os.path.join(BIN, "objmod.o")
 ENTRIES = {"_printtext@0", "_printcrlf@0", "_bufinit@8", "_bufassign@12", "_hLEN@0", "_hSTR$@0"}
@@ -104,6 +104,29 @@ class ObjectFileTest(unittest.TestCase):
 
 
 HEADING = b"Hello From ObjSub2!  Using arguments to do something:\r\n"
+
+
+class BasicModuleTest(unittest.TestCase):
+    """The module tarnquil --module builds from objmod.bas: the same exported
+    names at one address each, and the runtime reached only through the six
+    entry points."""
+
+    def test_exports_and_imports(self):
+        path = os.path.join(TESTBIN, "objmod-bas.o")
+        out = subprocess.run(["readelf", "-W", "-h", "-s", path], check=True, stdout=subprocess.PIPE, text=True).stdout
+        self.assertIn("ELF32", out)
+        self.assertIn("REL (Relocatable file)", out)
+        syms = {}
+        for line in out.splitlines():
+            f = line.split()
+            if len(f) == 8 and f[0].endswith(":") and f[0][:-1].isdigit():
+                syms[f[7]] = (int(f[1], 16), f[4], f[6])
+        for decorated, plain in PROCEDURES:
+            self.assertEqual(syms[decorated][1:], ("GLOBAL", syms[plain][2]))
+            self.assertEqual(syms[decorated][0], syms[plain][0])
+            self.assertEqual(syms[plain][1], "GLOBAL")
+        undefined = {n for n, (_, bind, ndx) in syms.items() if ndx == "UND" and n}
+        self.assertEqual(undefined, ENTRIES)
 
 
 class ProceduresTest(unittest.TestCase):
