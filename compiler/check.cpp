@@ -222,7 +222,7 @@ struct Checker {
             if (q.byref) {
                 const Variable* v = a->k == Expr::Var && !outline.proc(a->name) ? lookup(a->name, a->pos) : nullptr;
                 if (!v || v->kind != Kind::Int) {
-                    if (a->k != Expr::Var || v) diag.error(a->pos, "the BYREF parameter '" + q.name + "' needs an INTEGER variable");
+                    if (a->k != Expr::Var || v) diag.error(a->pos, "the BYREF parameter '" + q.spelled + "' needs an INTEGER variable");
                     ok = false;
                     continue;
                 }
@@ -689,7 +689,7 @@ struct Checker {
     // to make and assign texts, to measure them and to turn integers into
     // text. Everything else is refused before it is translated.
     void modulecheck(const Stmt& s) {
-        static const char* const why = " is not available in a module, which reaches the runtime only to print and to assign texts";
+        static const char* const why = " cannot be used in a module, which reaches the runtime only to print and to assign texts";
         switch (s.k) {
             case Stmt::Proc:
             case Stmt::Declare:

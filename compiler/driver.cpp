@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if ((checkonly && (emitcpp || run)) || (emitcpp && run)) return failure("--check, --emit-cpp and --run exclude each other");
-    if (module && (checkonly || run)) return failure("--module goes with neither --check nor --run");
+    if (module && run) return failure("--module and --run exclude each other");
     if (module && !objects.empty()) return failure("a module is made from one source alone: '" + objects[0] + "' is not linked into it");
     for (const std::string& o : objects)
         if (!exists(o)) return failure("cannot read " + o + ": " + std::strerror(ENOENT));

@@ -1054,7 +1054,7 @@ bool procheader(Tokens& t, size_t& j, Proc& p, bool declare, Pos& ep, std::strin
     }
     if (p.where == Proc::Lib) {
         for (char c : p.spelled)
-            if (c == '$') return fault(p.pos, "a library's routine has a name without '$': give its text result no '$'");
+            if (c == '$') return fault(p.pos, "a library's routine gives an INTEGER: its name has no '$'");
     }
     if (isop("(")) {
         ++j;
@@ -1069,6 +1069,7 @@ bool procheader(Tokens& t, size_t& j, Proc& p, bool declare, Pos& ep, std::strin
             bad = badprocname(pn, "parameter");
             if (!bad.empty()) return fault(pn.pos, bad);
             a.name = pn.upper;
+            a.spelled = pn.text;
             a.pos = pn.pos;
             ++j;
             bool pdollar = a.name.back() == '$';

@@ -179,6 +179,7 @@ struct Resource {
 
 struct Param {
     std::string name;  // capitals
+    std::string spelled;
     Kind kind = Kind::Int;  // Int, Dbl or Str
     bool byref = false;
     Pos pos;

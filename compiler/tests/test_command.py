@@ -31,6 +31,8 @@ class CommandTest(unittest.TestCase):
             ((), b"usage:"),
             (("--frobnicate", self.src), b"unknown option '--frobnicate'"),
             ((self.src, self.src), b"one source at a time"),
+            ((self.src, os.path.join(self.work.path, "missing.o")), b"cannot read"),
+            ((self.src, "--module", "--run"), b"exclude each other"),
             ((self.src, "-o"), b"-o needs a file name"),
             ((self.src, "--check", "--emit-cpp"), b"exclude each other"),
             ((missing,), b"cannot read " + missing.encode()),
@@ -42,6 +44,41 @@ class CommandTest(unittest.TestCase):
                 status, out, err = tarnquil(*args)
                 self.assertEqual(status, 2, err)
                 self.assertIn(message, err)
+
+    def test_module_linked_into_a_program(self):
+        lib = self.work.write("greet.bas", 'SUB Greet (who AS STRING, n)\n  defint i\n  defstr w$\n  w$ = who\n'
+                              '  FOR i = 1 TO n: PRINT "hi "; w$; i: NEXT\nEND SUB\n'
+                              'FUNCTION Sum (a, b)\n  Sum = a + b\nEND FUNCTION\n')
+        self.assertEqual(tarnquil("--module", lib), (0, b"", b""))
+        obj = os.path.join(self.work.path, "greet.o")
+        with open(obj, "rb") as f:
+            self.assertEqual(f.read(5), b"\x7fELF\x01", "an i386 object")
+        main = self.work.write("main.bas", 'DECLARE SUB Greet (who AS STRING, n)\nDECLARE FUNCTION Sum (a, b)\n'
+                               'defstr s$\ns$ = "you"\nGreet s$, 2\nGreet t$, 1\nEND Sum(40, 2)\n')
+        self.assertEqual(tarnquil(main, obj), (0, b"", b""))
+        self.assertEqual(run(os.path.join(self.work.path, "main")), (42, b"hi you1\r\nhi you2\r\nhi 1\r\n"))
+        # A module has procedures only, and reaches the runtime through its
+        # six entry points alone.
+        bad = self.work.write("bad.bas", 'PRINT 1\nSUB A\n  CLS\n  PRINT 1.5\nEND SUB\n')
+        status, _, err = tarnquil("--module", bad)
+        self.assertEqual(status, 1)
+        self.assertEqual([l.split(": error: ")[1] for l in err.decode().splitlines() if ": error: " in l], [
+            "a module has no main body: statements stand inside a SUB or FUNCTION",
+            "this statement cannot be used in a module, which reaches the runtime only to print and to assign texts",
+            "floating-point values cannot be used in a module, which reaches the runtime only to print and to assign texts"])
+
+    def test_library_declaration_links_dynamically(self):
+        src = self.work.write("lib.bas", 'PRINT "before"\nDECLARE SUB Nothing LIB "./nolib.so"\nPRINT "after"\n')
+        self.assertEqual(tarnquil(src), (0, b"", b""))
+        exe = os.path.join(self.work.path, "lib")
+        with open(exe, "rb") as f:
+            self.assertIn(b"/lib/ld-linux.so.2", f.read())
+        if not os.path.exists("/lib/ld-linux.so.2"):
+            self.skipTest("no i386 loader here")
+        status, out = run(exe, cwd=self.work.path)
+        self.assertEqual(status, 1)
+        self.assertTrue(out.startswith(b"before\r\n"), out)
+        self.assertIn(b"Library not found  ./nolib.so", out)
 
     def test_builds_beside_the_source(self):
         status, out, err = tarnquil(self.src)

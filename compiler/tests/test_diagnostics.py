@@ -76,6 +76,38 @@ CASES = [
      ["2:9: .Write needs a variable here", "5:15: .Recv needs a text variable here"]),
     # ---- one diagnostic per statement, several statements per line
     ("one-per-statement", "PRINT a + b: PRINT c\n", ["1:7: 'a' is not declared", "1:20: 'c' is not declared"]),
+    # ---- procedures
+    ("recursion", "Tick\nSUB Tick\n  Tock\nEND SUB\nSUB Tock\n  Tick\nEND SUB\nFUNCTION F (n)\n  F = F(n - 1)\nEND FUNCTION\n",
+     ["3:3: 'Tick' calls itself through 'Tock': recursion is not supported, since variables are static",
+      "6:3: 'Tock' calls itself through 'Tick': recursion is not supported, since variables are static",
+      "9:7: 'F' calls itself: recursion is not supported, since variables are static"]),
+    ("call-arguments", "defint a, r\nShow 1, 2\nr = Twice(\"a\")\nr = Show\nInc 5\nSUB Show (a)\nEND SUB\n"
+     "FUNCTION Twice (x)\n Twice = x\nEND FUNCTION\nSUB Inc (BYREF p)\nEND SUB\n",
+     ["2:1: 'Show' takes 1 argument, not 2", "3:11: 'Twice' needs a number here, not a text",
+      "4:5: 'Show' is a SUB and gives no value", "5:5: the BYREF parameter 'p' needs an INTEGER variable"]),
+    ("procedure-structure", "EXIT SUB\nSUB A\n EXIT FUNCTION\n SUB B\nEND SUB\nEND SUB\nSUB A\nEND SUB\nSUB C\n",
+     ["1:6: EXIT SUB outside a SUB", "3:7: EXIT FUNCTION outside a FUNCTION",
+      "4:2: a SUB stands at the top level, outside every block and procedure", "6:1: END SUB without SUB",
+      "7:5: SUB 'A' is defined twice", "9:1: SUB without END SUB"]),
+    ("procedure-headers", "SUB A$\nEND SUB\nSUB B (x$ AS INTEGER)\nEND SUB\nSUB C (BYREF s$)\nEND SUB\n"
+     "FUNCTION D (x, x)\nEND FUNCTION\nSUB E AS INTEGER\nEND SUB\nSUB PRINT\nEND SUB\ndefint Foo\nSUB Foo\nEND SUB\n",
+     ["1:5: a SUB gives no value: its name has no '$'", "3:14: 'x$' ends in '$' and so holds text",
+      "5:14: BYREF is for INTEGER parameters", "7:16: parameter 'x' is named twice",
+      "9:7: a SUB gives no value and has no type", "11:5: 'PRINT' is a reserved word and cannot name a procedure",
+      "13:8: 'Foo' is a procedure and cannot name a variable"]),
+    ("declarations", "DECLARE SUB A LIB \"x.so\" ALIAS \"a b\"\nDECLARE FUNCTION B$ LIB \"x.so\"\n"
+     "DECLARE SUB C LIB \"x.so\" (d AS DOUBLE)\nDECLARE SUB F\nDECLARE SUB F\nDECLARE SUB G\nSUB G\nEND SUB\n",
+     ["1:32: an exported name is letters, digits and '_', '.', '@', '$'",
+      "2:18: a library's routine gives an INTEGER: its name has no '$'",
+      "3:27: a routine outside this program takes 32-bit values: INTEGER or STRING",
+      "5:13: 'F' is declared twice", "7:5: 'G' is declared with DECLARE and cannot be defined here too"]),
+    ("routine-values", "DIM t AS TIMER\ndefint id\nt.ontimer = 5\nApp.OnExit = S2\nid = THREADSTART(S, 0)\n"
+     "SUB S\nEND SUB\nSUB S2 (a)\nEND SUB\n",
+     ["3:13: .ontimer needs the name of a SUB of this program without parameters",
+      "4:14: App.OnExit needs the name of a SUB of this program without parameters",
+      "5:18: THREADSTART needs the name of a FUNCTION of this program with one INTEGER parameter"]),
+    ("procedure-labels", "GOTO inner\nSUB A\ninner:\n GOTO outer\nEND SUB\nouter:\n",
+     ["1:6: label 'inner' is not defined", "4:7: label 'outer' is not defined in 'A'"]),
 ]
 
 

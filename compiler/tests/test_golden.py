@@ -103,6 +103,13 @@ CASES = [
     ("file-object", "DIM f AS FILE\ndefint i\nKILL \"t.dat\"\nf.Open \"t.dat\", 65535\nFOR i = 1 TO 3: f.Write i: NEXT\n"
      "PRINT f.Position; f.Size\nf.Position = 4\nf.Read i\nPRINT i; f.EOF\nf.Close\nPRINT f.handle\nKILL \"t.dat\"\n", (),
      b"1212\r\n20\r\n0\r\n", 0),
+    # ---- procedures: call forms, locals over globals, parameters copied in,
+    # results by the name, early exits, a fresh result every call
+    ("procedures", 'defint n, r\ndefstr g$\ng$ = "global"\nShow\nShow()\nCALL Show\nCALL Show()\nGreet "a", 2\nGreet("b", 1)\nr = Twice(21): PRINT r; Twice(1) + Twice(2)\nPRINT Wrap$("x"); Wrap$(Wrap$("y"))\nPRINT Half(5); Half(3)\nPRINT Empty$; "|"; Early(0); Early(1)\nSUB Show\n  PRINT g$; " "; n\n  n = n + 1\nEND SUB\nSUB Greet (who$, times)\n  defint i\n  defstr g$\n  g$ = "local"\n  FOR i = 1 TO times: PRINT who$; g$; i: NEXT\nEND SUB\nFUNCTION Twice (x)\n  Twice = x * 2\nEND FUNCTION\nFUNCTION Wrap$ (t$)\n  Wrap$ = "[" + t$ + "]"\nEND FUNCTION\nFUNCTION Half (x AS DOUBLE) AS DOUBLE\n  Half = x / 2\nEND FUNCTION\nFUNCTION Empty$\nEND FUNCTION\nFUNCTION Early (k)\n  Early = 7\n  IF k THEN EXIT FUNCTION\n  Early = 8\nEND FUNCTION\n', (),
+     b"global 0\r\nglobal 1\r\nglobal 2\r\nglobal 3\r\nalocal1\r\nalocal2\r\nblocal1\r\n426\r\n[x][[y]]\r\n"
+     b"2.51.5\r\n|87\r\n", 0),
+    # ---- BYREF, VARPTR, a thread and a timer routine
+    ("routines", 'DIM t AS TIMER\ndefint x, id, code, counter\nx = 25\nBump x\nBump x\nPRINT x\nid = THREADSTART(Worker, VARPTR(x))\ncode = THREADWAIT(id)\nPRINT code; " "; x\nt.ontimer = Tick\nt.interval = 20\nt.enabled = 1\nDO: SLEEP 0.01: LOOP UNTIL counter >= 1\nPRINT "ticked"; counter\nSUB Bump (BYREF p)\n  p = p + 1\nEND SUB\nFUNCTION Worker (BYREF p)\n  p = p * 2\n  Worker = 4\nEND FUNCTION\nSUB Tick\n  counter = counter + 1\nEND SUB\n', (), b"27\r\n4 54\r\nticked1\r\n", 0),
 ]
 
 
