@@ -115,6 +115,29 @@ class InstalledRuntimeTest(unittest.TestCase):
         self.check_hello(os.path.join(folder, "hello"))
         self.assertRegex(run(tarnquil, "--version"), r"^tarnquil \d+\.\d+\.\d+\n$")
 
+    def test_user_tool_example(self):
+        # linecount, built with CMake and by hand with the installed compiler.
+        examples = os.path.join(self.prefix, DOC, "examples")
+        folder = os.path.join(self.tmp, "linecount-by-hand")
+        shutil.copytree(os.path.join(examples, "linecount"), folder)
+        run(os.path.join(self.prefix, "bin", "tarnquil"), "linecount.bas", cwd=folder)
+        with open(os.path.join(folder, "a.txt"), "wb") as f:
+            f.write(b"one\ntwo words\nlast line without end")
+        with open(os.path.join(folder, "empty.txt"), "wb") as f:
+            pass
+        expected = (b"   lines    bytes  longest   file\r\n"
+                    b"       3       35       21   a.txt\r\n"
+                    b"       0        0        0   empty.txt\r\n"
+                    b"missing.txt: not a file\r\n"
+                    b"       3       35       21   total\r\n")
+        for prog in (os.path.join(folder, "linecount"), self.build(os.path.join(examples, "linecount"), "linecount")):
+            with self.subTest(program=prog):
+                p = subprocess.run([prog, "a.txt", "empty.txt", "missing.txt"], cwd=folder,
+                                   stdout=subprocess.PIPE, timeout=60)
+                self.assertEqual((p.returncode, p.stdout), (1, expected))
+                p = subprocess.run([prog], cwd=folder, stdout=subprocess.PIPE, timeout=60)
+                self.assertEqual((p.returncode, p.stdout), (2, b"usage: linecount FILE...\r\n"))
+
     def test_dynamic_program_with_a_module(self):
         prog = self.build(os.path.join(HERE, "linked"), "linked", "-DMODULE=" + os.path.join(BIN, "objmod.o"))
         first, second = (read(os.path.join(HERE, "linked", f)) for f in ("first.txt", "second.txt"))
