@@ -296,6 +296,8 @@ struct FuncInfo {
 extern const FuncInfo functions[];
 const FuncInfo* findfunction(const std::string& upper);
 extern const char* const reserved[];
+// The statement words that are not reserved; ends with nullptr.
+extern const char* const statements[];
 // A word in capitals, as names are kept and matched.
 std::string capitals(std::string s);
 bool isreserved(const std::string& upper);

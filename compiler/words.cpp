@@ -15,9 +15,11 @@ const char* const reserved[] = {
 
 // Statements whose words are not reserved: they cannot name variables
 // either, and a line-start "word:" made of one is not a label.
+const char* const statements[] = {"CLS",   "COLOR", "LOCATE", "INPUT",   "PAUSE",     "SLEEP",
+                                  "CHDIR", "KILL",  "SHELL",  "ENVIRON", "RANDOMIZE", "LET", nullptr};
+
 bool isstatement(const std::string& upper) {
-    static const char* const words[] = {"CLS",   "COLOR", "LOCATE", "INPUT",   "PAUSE",     "SLEEP",
-                                        "CHDIR", "KILL",  "SHELL",  "ENVIRON", "RANDOMIZE", "LET", nullptr};
+    const char* const* words = statements;
     for (int i = 0; words[i]; ++i)
         if (upper[0] == words[i][0] && upper == words[i]) return true;
     return false;
