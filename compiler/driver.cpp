@@ -271,6 +271,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Procedures declared without LIB live in the object modules named.
+    std::vector<std::string> externals;
+    for (const auto& [name, p] : declared.procs)
+        if (p.where == Proc::External) externals.push_back(p.spelled);
+    if (!module && objects.empty() && !externals.empty())
+        return failure("'" + externals[0] + "' is declared without LIB: name the object module that holds it after the source");
+
     Runtime rt;
     if (!findruntime(rt)) return failure("cannot find the runtime (lib/tarnquil beside this command)");
     char tmpl[] = "/tmp/tarnquil-XXXXXX";
@@ -346,6 +353,9 @@ int main(int argc, char** argv) {
         std::string messages = readall(log);
         removetree(tmpdir);
         if (status == 127 || status < 0) return failure("cannot run the C++ compiler '" + cmd[0] + "'");
+        for (const std::string& x : externals)
+            if (messages.find("undefined reference to `" + x + "'") != std::string::npos)
+                return failure("'" + x + "' is in none of the object modules named");
         std::fprintf(stderr, "%s", messages.c_str());
         return failure("building " + output + " failed" +
                        (exists(rt.library) ? ": the C++ compiler refused the translation (a fault of tarnquil)" : ""));

@@ -701,6 +701,9 @@ struct Parser {
         if (known && known->where == Proc::Here && (known->pos.line != h.pos.line || known->pos.col != h.pos.col)) {
             diag.error(h.pos, std::string(word) + " '" + h.spelled + "' is defined twice");
             ok = false;
+        } else if (ok && !known) {
+            diag.error(h.pos, std::string("a ") + word + " stands at the top level, outside every block and procedure");
+            ok = false;
         } else if (known && known->where != Proc::Here) {
             diag.error(h.pos, "'" + h.spelled + "' is declared with DECLARE and cannot be defined here too");
             ok = false;
@@ -737,7 +740,8 @@ struct Parser {
         std::string err;
         if (!procheader(*t, i, h, true, ep, err)) fail(ep, err);
         const Proc* known = ol.proc(h.name);
-        if (known && known->where == Proc::Here) fail(h.pos, "'" + h.spelled + "' is defined in this source: it needs no DECLARE");
+        if (!known) fail(h.pos, "'" + h.spelled + "' cannot be declared here");
+        if (known->where == Proc::Here) fail(h.pos, "'" + h.spelled + "' is defined in this source: it needs no DECLARE");
         if (known && (known->pos.line != h.pos.line || known->pos.col != h.pos.col))
             fail(h.pos, "'" + h.spelled + "' is declared twice");
         auto s = make(Stmt::Declare, p);
@@ -1163,7 +1167,9 @@ Outline outline(const Source& src) {
                 } else if (ok) {
                     o.procs.emplace(p.name, p);
                 }
-                j = std::max(k, j + 1);
+                // A faulty header is the parser's to report; the next
+                // statement may still be read ahead.
+                j = ok ? k : j + 1;
                 start = linestart = false;
                 continue;
             } else if (is(u, "END") && in && t[j + 1].kind == Tok::Word &&

@@ -19,7 +19,8 @@ TOKEN = re.compile(rb'"[^"\r\n]*"?|&[Hh][0-9A-Fa-f]+|[A-Za-z$][A-Za-z0-9_]*\$?|[
 
 
 def sources():
-    found = sorted(glob.glob(os.path.join(ROOT, "programs", "*", "*.bas")))
+    found = sorted(glob.glob(os.path.join(ROOT, "programs", "*", "*.bas")) + glob.glob(os.path.join(ROOT, "objmod", "*.bas"))
+                   + glob.glob(os.path.join(ROOT, "examples", "*", "*.bas")))
     out = []
     for path in found:
         with open(path, "rb") as f:
@@ -77,7 +78,8 @@ class FuzzTest(unittest.TestCase):
             mutant = mutate(rng, text)
             with open(src, "wb") as f:
                 f.write(mutant)
-            p = subprocess.run([COMPILER, src, "--check"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=10)
+            check = ["--module"] if name == "objmod.bas" else []
+            p = subprocess.run([COMPILER, src, "--check"] + check, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=10)
             context = "mutant %d of %s:\n%r\n%s" % (n, name, mutant, p.stderr.decode(errors="replace"))
             self.assertIn(p.returncode, (0, 1), context)
             if p.returncode == 1:
@@ -85,10 +87,17 @@ class FuzzTest(unittest.TestCase):
                 self.assertRegex(first, r"^%s:\d+:\d+: error: \S" % re.escape(src), context)
             else:
                 self.assertEqual(p.stderr, b"", context)
-                accepted.append((src, mutant))
+                accepted.append((src, mutant, bool(check)))
         self.assertGreater(len(accepted), BUILDS, "the mutations leave enough valid sources")
-        for src, mutant in rng.sample(accepted, BUILDS):
-            p = subprocess.run([COMPILER, src, "-o", src[:-4]], stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+        module = os.path.join(work.path, "objmod.o")
+        subprocess.run([COMPILER, "--module", os.path.join(ROOT, "objmod", "objmod.bas"), "-o", module], check=True)
+        for src, mutant, ismodule in rng.sample(accepted, BUILDS):
+            # A module's mutant is built as one; a program that declares
+            # procedures without LIB is given the module.
+            extra = ["--module", "-o", src[:-4] + ".o"] if ismodule else ["-o", src[:-4]]
+            if re.search(rb"DECLARE\s+(SUB|FUNCTION)\s+\w+\s*(\(|\r?\n)", mutant, re.I):
+                extra.append(module)
+            p = subprocess.run([COMPILER, src] + extra, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
             self.assertEqual((p.returncode, p.stderr), (0, b""), "%s:\n%r" % (src, mutant))
 
 
