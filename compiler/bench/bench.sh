@@ -68,26 +68,48 @@ print("%-12s %6s %6s %6s  %5s  %5s" % ("", "BASIC", "C++", "then", "ratio", "the
 # "C++" is the program as it was written in C++ before its move, built now
 # with the same recipe against today's runtime (from the repository's
 # history); "then" is its size when it moved.
-BEFORE = "a71e146"
+FIRST, SECOND = "a71e146", "88beb98"   # before the first eleven moved; before the other ten
+MOVED_FIRST = {"cmdline", "envedit", "exitcode", "fileio", "killfile", "pathtest", "resdump", "shellstmt",
+               "sockpair", "statrec", "verobj"}
+DYNAMIC = {"dllcall", "rterrors"}
+module = os.path.join(work, "objmod.o")
+subprocess.run([tarnquil, "--module", os.path.join(root, "objmod", "objmod.bas"), "-o", module], check=True)
+def git(*args):
+    return subprocess.run(["git", "-C", root] + list(args), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
 def handwritten(name):
-    path = "programs/shellstmt/companions/cmdline.cpp" if name == "cmdline" else "programs/%s/%s.cpp" % (name, name)
-    p = subprocess.run(["git", "-C", root, "show", "%s:%s" % (BEFORE, path)], stdout=subprocess.PIPE,
-                       stderr=subprocess.DEVNULL)
-    if p.returncode:
+    before = FIRST if name in MOVED_FIRST else SECOND
+    folder = "programs/shellstmt/companions" if name == "cmdline" else "programs/" + name
+    listing = git("ls-tree", "--name-only", before + ":" + folder)
+    if listing.returncode:
         return None
-    src = os.path.join(work, name + "-hand.cpp")
+    files = [f for f in listing.stdout.decode().split() if f.endswith((".cpp", ".h"))]
+    if name == "cmdline":
+        files = ["cmdline.cpp"]
+    hand = os.path.join(work, name + "-hand")
+    os.makedirs(hand, exist_ok=True)
+    for f in files:
+        with open(os.path.join(hand, f), "wb") as out:
+            out.write(git("show", "%s:%s/%s" % (before, folder, f)).stdout)
+    src = os.path.join(hand, "image.cpp")
     resources = {"resdump": [("resdump", "resdump.bas"), ("cmdlin", "cmdline.bas")],
                  "killfile": [("txt", "killfile.bas")]}.get(name, [])
     image = "".join('__asm__(".pushsection .tqres,\\"aw\\",@progbits\\n.globl tqres_%s, tqres_%s_len\\n'
                     'tqres_%s:\\n.incbin \\"%s\\"\\n.set tqres_%s_len, . - tqres_%s\\n.popsection");\n'
                     % (r, r, r, os.path.join(root, "programs", name, f), r, r) for r, f in resources)
     image += '__attribute__((section(".tqsig"), used, aligned(1))) char tq_signature[] = "Tarnquil1001\\0" "%s";\n' % name
-    with open(src, "wb") as f:
-        f.write(p.stdout + b"\n" + image.encode())
-    out = os.path.join(work, name + "-hand")
+    with open(src, "w") as f:
+        f.write(image)
+    out = os.path.join(work, name + "-hand.exe")
     cmd = [a for a in gxx if a != os.path.join(work, "hello.cpp")]
     cmd[cmd.index("-o") + 1] = out
-    cmd.insert(cmd.index("-nostdlib"), src)
+    at = cmd.index("-nostdlib")
+    cmd[at:at] = [os.path.join(hand, f) for f in files if f.endswith(".cpp")] + [src, "-I" + hand, "-I" + root]
+    if name == "objlink":
+        cmd.insert(cmd.index("-nostdlib"), module)
+    if name in DYNAMIC:
+        cmd.remove("-static")
+        cmd += ["-Wl,-dynamic-linker,/lib/ld-linux.so.2", "-Wl,--hash-style=gnu", "-Wl,-u,dlclose",
+                os.path.join(build, "dlstub", "libdl.so.2")]
     if subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode:
         return None
     return os.path.getsize(out)
@@ -96,7 +118,7 @@ with open(os.path.join(here, "handsizes.txt")) as f:
 for name, then in rows:
     bas = os.path.join(root, "programs", name if name != "cmdline" else "resdump", name + ".bas")
     exe = os.path.join(work, name)
-    subprocess.run([tarnquil, bas, "-o", exe], check=True)
+    subprocess.run([tarnquil, bas, "-o", exe] + ([module] if name == "objlink" else []), check=True)
     size = os.path.getsize(exe)
     hand = handwritten(name)
     print("%-12s %6d %6s %6d  %5s  %5.3f" % (name, size, hand or "-", int(then),
