@@ -41,6 +41,9 @@ PY
 echo "== string building: bufappend against std::string::append"
 "$build/benchbin/append_bench"
 
+echo "== MID\$ and VAL against a memcpy substring and strtod"
+"$build/benchbin/midval_bench"
+
 echo "== STR\$ of doubles against snprintf(\"%.15g\"): instructions per conversion"
 # Counted, not timed: each program runs with 0 and with N conversions of the
 # same fixed inputs, and the difference is divided by N. qemu-i386 logs one

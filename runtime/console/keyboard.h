@@ -61,3 +61,9 @@ int32_t POS();
 
 // INPUT prompt, var: the text before the first comma of a typed line.
 void INPUT(Text prompt, Descriptor* var);
+
+// LINE INPUT prompt, var: the whole typed line, commas included.
+void LINEINPUT(Text prompt, Descriptor* var);
+
+// INPUT prompt, number: the line's first comma field converted as VAL does.
+long double INPUTNUM(Text prompt);

@@ -13,6 +13,16 @@ void fmtuint(uint32_t value, char* destination);
 int32_t fmtfloat(char* destination, long double value);  // 0 plain, 16 exponent
 Text HEX$(int32_t value);
 long double ftrunc(long double x);
+long double ffloor(long double x);  // INT
+// x ^ y: whole exponents exact while the products are; a negative base
+// with a fractional exponent gives NaN, overflow infinity.
+long double fpower(long double x, long double y);
+// VAL: blanks and TABs, then a decimal number or &H hex; 0 when none.
+long double VAL(const char* text, int32_t len);
+// \ and MOD on rounded operands: truncating, and the remainder with the
+// dividend's sign. A zero divisor is the run-time error "Division by zero".
+int32_t intdiv(int32_t a, int32_t b);
+int32_t intmod(int32_t a, int32_t b);
 int32_t fcompare(long double left, long double right);
 long double AND(long double a, long double b);
 long double OR(long double a, long double b);
@@ -30,6 +40,19 @@ inline int32_t fround(long double x) {
 // An exact 64-bit sum or product of 32-bit integers stored into one, as
 // fround would store it: out of range gives 0x80000000.
 inline int32_t narrow32(int64_t x) { return x == (int32_t)x ? (int32_t)x : INT32_MIN; }
+
+inline long double VAL(Text t) { return VAL(t.ptr, t.len); }
+
+// ABS, SGN and SQR on the unit. SQR of a negative number is NaN.
+inline long double ABS(long double x) {
+    __asm__("fabs" : "+t"(x));
+    return x;
+}
+inline long double SGN(long double x) { return x > 0 ? 1.0L : x < 0 ? -1.0L : 0.0L; }
+inline long double SQR(long double x) {
+    __asm__("fsqrt" : "+t"(x));
+    return x;
+}
 
 // STR$ as compiled code uses it.
 inline Text STR$(int32_t v) { return hSTR$(v, KIND_INT); }

@@ -13,6 +13,11 @@ Text LEFT$(int32_t n, const char* text, int32_t len);
 Text RIGHT$(int32_t n, const char* text, int32_t len);
 Text LTRIM$(const char* text, int32_t len);
 Text RTRIM$(const char* text, int32_t len);
+Text TRIM$(const char* text, int32_t len);
+// MID$: count bytes from the 1-based start (compiled code passes 2147483647
+// when the program gives no count); empty past the end or for count <= 0.
+Text MID$(int32_t start, int32_t count, const char* text, int32_t len);
+int32_t ASC(const char* text, int32_t len);  // -1 for the empty text
 Text UCASE$(const char* text, int32_t len);
 Text LCASE$(const char* text, int32_t len);
 Text strinsert(int32_t p, const char* ins, int32_t il, const char* text, int32_t tl);
@@ -24,6 +29,9 @@ inline Text LEFT$(int32_t n, Text t) { return LEFT$(n, t.ptr, t.len); }
 inline Text RIGHT$(int32_t n, Text t) { return RIGHT$(n, t.ptr, t.len); }
 inline Text LTRIM$(Text t) { return LTRIM$(t.ptr, t.len); }
 inline Text RTRIM$(Text t) { return RTRIM$(t.ptr, t.len); }
+inline Text TRIM$(Text t) { return TRIM$(t.ptr, t.len); }
+inline Text MID$(int32_t start, int32_t count, Text t) { return MID$(start, count, t.ptr, t.len); }
+inline int32_t ASC(Text t) { return ASC(t.ptr, t.len); }
 inline Text UCASE$(Text t) { return UCASE$(t.ptr, t.len); }
 inline Text LCASE$(Text t) { return LCASE$(t.ptr, t.len); }
 inline int32_t INSTR(Text pattern, Text t, int32_t start) { return INSTR(pattern.ptr, pattern.len, t.ptr, t.len, start); }

@@ -6,9 +6,10 @@
 #include "console/keyboard.h"
 #include "core/app.h"
 
-const char errormessages[6][20] = {
+const char errormessages[7][20] = {
     "Library not found  ", "Function not found ", "Insufficient memory",
     "Array index error  ", "Resource not found ", "Variant type error ",
+    "Division by zero   ",
 };
 
 static bool inrterror;

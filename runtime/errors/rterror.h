@@ -9,9 +9,10 @@ enum : int32_t {
     ERR_INDEX = 3,
     ERR_RESOURCE = 4,
     ERR_VARIANT = 5,
+    ERR_DIVISION = 6,
 };
 
-// Six rows of 19 characters, each followed by a NUL.
-extern const char errormessages[6][20];
+// Seven rows of 19 characters, each followed by a NUL.
+extern const char errormessages[7][20];
 
 [[noreturn]] void rterror(int32_t number, const char* detail = nullptr);

@@ -96,6 +96,24 @@ class ReadlineTest(unittest.TestCase):
                 self.assertEqual(s.wait(), 0)
             assert_bytes(s.output, b"name? " + typed + b"\n<" + value + b">\r\n")
 
+    def test_line_input_takes_the_whole_line(self):
+        typed = b"  a, b,c  "
+        with Session("kbprobe", "lineinput") as s:
+            s.expect(b"line? ")
+            reading_line(s)
+            s.send(typed + b"\r")
+            self.assertEqual(s.wait(), 0)
+        assert_bytes(s.output, b"line? " + typed + b"\n<" + typed + b">\r\n")
+
+    def test_numeric_input_reads_the_first_field_as_val(self):
+        for typed, shown in [(b" -1.5E3,7", b"-1500"), (b"&HFF", b"255"), (b"abc", b"0"), (b"", b"0")]:
+            with Session("kbprobe", "inputnum") as s:
+                s.expect(b"n? ")
+                reading_line(s)
+                s.send(typed + b"\r")
+                self.assertEqual(s.wait(), 0)
+            assert_bytes(s.output, b"n? " + typed + b"\n<" + shown + b">\r\n")
+
 
 class ReadkeysTest(unittest.TestCase):
     def test_returns_after_the_third_key_unechoed(self):

@@ -246,6 +246,73 @@ TEST(StrFuncs, LTRIM$AndRTRIM$) {
     }
 }
 
+TEST(StrFuncs, MID$) {
+    const int32_t all = INT_MAX;  // no count given
+    struct Case {
+        int32_t start, count;
+        string text, want;
+    } cases[] = {
+        {2, 3, "hello", "ell"},
+        {1, all, "hello", "hello"},
+        {3, all, "hello", "llo"},
+        {5, all, "hello", "o"},
+        {4, 10, "hello", "lo"},      // count past the end
+        {6, all, "hello", ""},       // start just past the end
+        {100, 1, "hello", ""},
+        {INT_MAX, all, "hello", ""},
+        {0, 2, "hello", "he"},       // start below 1 counts from 1
+        {-5, all, "hello", "hello"},
+        {INT_MIN, 3, "hello", "hel"},
+        {2, 0, "hello", ""},
+        {2, -1, "hello", ""},
+        {2, INT_MIN, "hello", ""},
+        {1, all, "", ""},
+        {2, 2, string("a\0b\0", 4), string("\0b", 2)},
+        {301, 300, string(300, 'x') + string(300, 'y'), string(300, 'y')},
+    };
+    for (const Case& c : cases) {
+        Exact t(c.text);
+        const Descriptor* before = curtemp;
+        expectTemp(MID$(c.start, c.count, t.ptr(), t.len()), c.want, before,
+                   "MID$(\"" + c.text.substr(0, 10) + "\", " + std::to_string(c.start) + ", " +
+                       std::to_string(c.count) + ")");
+    }
+}
+
+TEST(StrFuncs, ASC) {
+    struct Case {
+        string text;
+        int32_t want;
+    } cases[] = {{"A", 65}, {"abc", 97}, {"\xff", 255}, {"\x80z", 128}, {string(1, '\0'), 0}, {"", -1}};
+    for (const Case& c : cases) {
+        Exact t(c.text);
+        EXPECT_EQ(ASC(t.ptr(), t.len()), c.want) << "ASC(\"" << c.text << "\")";
+    }
+}
+
+TEST(StrFuncs, TRIM$) {
+    struct Case {
+        string text, want;
+    } cases[] = {
+        {"  \t x y \t ", "x y"},
+        {" \t  ", ""},
+        {"", ""},
+        {"ab", "ab"},
+        {"\n a\r", "\n a\r"},  // only blanks and TABs are trimmed
+        {string(" a\0b ", 5), string("a\0b", 3)},
+        {string(200, ' ') + "z" + string(200, '\t'), "z"},
+    };
+    for (const Case& c : cases) {
+        Exact t(c.text);
+        const Descriptor* before = curtemp;
+        Text r = TRIM$(t.ptr(), t.len());
+        expectTemp(r, c.want, before, "TRIM$(\"" + c.text.substr(0, 10) + "\")");
+        EXPECT_EQ(curtemp->len, r.len);
+        const Descriptor* next = before >= tempring && before < tempring + 7 ? before + 1 : tempring;
+        EXPECT_EQ(curtemp, next) << "TRIM$ takes one temporary, not two";
+    }
+}
+
 TEST(StrFuncs, UCASE$AndLCASE$) {
     struct Case {
         string text, upper, lower;

@@ -26,6 +26,7 @@ TEST(Rterror, RowsDetailAndStatus) {
         {3, nullptr, "^Array index error  \r\n$"},
         {4, nullptr, "^Resource not found \r\n$"},
         {5, nullptr, "^Variant type error \r\n$"},
+        {6, nullptr, "^Division by zero   \r\n$"},
         {0, "", "^Library not found  \r\n$"},
     };
     for (const Case& c : cases) {

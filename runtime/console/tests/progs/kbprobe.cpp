@@ -2,6 +2,7 @@
 // shows what it returned.
 #include "console/keyboard.h"
 #include "console/print.h"
+#include "core/numbers.h"
 #include "core/strfuncs.h"
 
 static Descriptor line;
@@ -35,6 +36,12 @@ int main() {
     } else if (is("input")) {
         INPUT({"name? ", 6}, &line);
         PRINT("<", line, ">");
+    } else if (is("lineinput")) {
+        LINEINPUT({"line? ", 6}, &line);
+        PRINT("<", line, ">");
+    } else if (is("inputnum")) {
+        const long double n = INPUTNUM({"n? ", 3});
+        PRINT("<", n, ">");
     } else if (is("sleep")) {
         static const long double times[] = {2.75L, 0.5L, 1.0L, -1.0L, -2.5L, 0.0000000006L,
                                             1.9999999999L, 0.9999999996L};
