@@ -89,6 +89,9 @@ CASES = [
      b"3\r\n5\r\n7\r\n9\r\n12\r\n10\r\n", 0),
     ("goto", "defint i\nagain:\ni = i + 1\nIF i < 3 THEN GOTO again\nPRINT i\nGOTO done\nPRINT \"skipped\"\ndone: PRINT \"done\"\n",
      (), b"3\r\ndone\r\n", 0),
+    # ---- procedures
+    ("procedures-never-called", "PRINT \"main\"\nSUB Spare\n  PRINT \"spare\"\nEND SUB\nFUNCTION unused$\n  unused$ = \"u\"\n"
+     "END FUNCTION\n", (), b"main\r\n", 0),
     # ---- command line and environment
     ("command-line", "defint i\nPRINT COMMANDCOUNT\nFOR i = 1 TO COMMANDCOUNT + 1: PRINT \"[\"; COMMAND$(i); \"]\";: NEXT\n"
      "PRINT LEN(COMMAND$(-1)); RIGHT$(COMMAND$(0), 4)\n", ("a", "b c"), b"2\r\n[a][b c][]0line\r\n", 0),
