@@ -497,6 +497,10 @@ struct Emitter {
             includes.insert("datetime/random.h");
             return "RND(" + i32(arg(0)) + ")";
         }
+        if (is(n, "FIX")) {
+            includes.insert("core/numbers.h");
+            return "ftrunc(" + f80(arg(0)) + ")";
+        }
         if (is(n, "CSRLIN") || is(n, "POS")) {
             includes.insert("console/keyboard.h");
             return n + "()";

@@ -62,6 +62,8 @@ CASES = [
      "RTRIM$(s$); \"|\"\nPRINT INSTR(s$, \"o\"); INSTR(8, s$, \"o\"); INSTR(s$, \"x\"); TALLY(\"a,b,c\", \",\"); "
      "LEFT$(\"abc\", 9); RIGHT$(\"abc\", 2); LEFT$(\"abc\", -1)\n", (),
      b"  HELLO, WORLD\tabc|Hello, World\t|  Hello, World|\r\n71102abcbc\r\n", 0),
+    ("fix-truncates", "PRINT FIX(2.7); \" \"; FIX(-2.7); \" \"; FIX(7 / 2); \" \"; STRING$(FIX(3 / 2), \"*\"); \"|\"\n", (),
+     b"2 -2 3 *|\r\n", 0),
     ("str-of-kinds", "defint i\nDEFDBL x\ni = -12: x = 2.5\nPRINT STR$(i); STR$(x); STR$(i / 4); \"|\"; STR$(TIME > 0)\n", (),
      b"-122.5-3|1\r\n", 0),
     ("undeclared-text-is-empty", "PRINT LEN(never$); \"[\"; never$; \"]\"\nnever$ = \"now\"\nPRINT never$\n", (),
