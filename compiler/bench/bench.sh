@@ -75,6 +75,20 @@ def handwritten(name):
                        stderr=subprocess.DEVNULL)
     if p.returncode:
         return None
+    # A program of several files brings its other sources and headers.
+    others = []
+    if name != "cmdline":
+        ls = subprocess.run(["git", "-C", root, "ls-tree", "--name-only", BEFORE, "programs/%s/" % name],
+                            stdout=subprocess.PIPE, text=True).stdout.split()
+        for other in ls:
+            base = os.path.basename(other)
+            if base == name + ".cpp" or not base.endswith((".cpp", ".h")):
+                continue
+            with open(os.path.join(work, base), "wb") as f:
+                f.write(subprocess.run(["git", "-C", root, "show", "%s:%s" % (BEFORE, other)],
+                                       stdout=subprocess.PIPE).stdout)
+            if base.endswith(".cpp"):
+                others.append(os.path.join(work, base))
     src = os.path.join(work, name + "-hand.cpp")
     resources = {"resdump": [("resdump", "resdump.bas"), ("cmdlin", "cmdline.bas")],
                  "killfile": [("txt", "killfile.bas")]}.get(name, [])
@@ -87,7 +101,8 @@ def handwritten(name):
     out = os.path.join(work, name + "-hand")
     cmd = [a for a in gxx if a != os.path.join(work, "hello.cpp")]
     cmd[cmd.index("-o") + 1] = out
-    cmd.insert(cmd.index("-nostdlib"), src)
+    for f in [src] + others:
+        cmd.insert(cmd.index("-nostdlib"), f)
     if subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode:
         return None
     return os.path.getsize(out)
