@@ -334,7 +334,8 @@ struct Emitter {
         // given to the runtime as a value must be a plain function.
         std::string conv = outside || !p.params.empty() ? "__attribute__((stdcall)) " : "";
         if (outside) return "extern \"C\" " + conv + ret + " " + procname(p) + "(" + params + ")";
-        return "static " + conv + ret + " " + procname(p) + "(" + params + ")";
+        // A procedure that nothing calls is still a program's own (the linker drops it).
+        return "[[maybe_unused]] static " + conv + ret + " " + procname(p) + "(" + params + ")";
     }
 
     // A FUNCTION's result as it returns it.
@@ -495,6 +496,10 @@ struct Emitter {
         if (is(n, "RND")) {
             includes.insert("datetime/random.h");
             return "RND(" + i32(arg(0)) + ")";
+        }
+        if (is(n, "FIX")) {
+            includes.insert("core/numbers.h");
+            return "ftrunc(" + f80(arg(0)) + ")";
         }
         if (is(n, "CSRLIN") || is(n, "POS")) {
             includes.insert("console/keyboard.h");

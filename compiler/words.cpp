@@ -49,6 +49,7 @@ const FuncInfo functions[] = {
     {"SHELL", 2, 2, "sn", Ty::Int, false},      {"DIR$", 0, 2, "sn", Ty::Str, true},
     {"THREADSTART", 2, 2, "rn", Ty::Int, false}, {"THREADWAIT", 1, 1, "n", Ty::Int, false},
     {"THREADALIVE", 1, 1, "n", Ty::Int, false}, {"VARPTR", 1, 1, "v", Ty::Int, false},
+    {"FIX", 1, 1, "n", Ty::Float, false},
     {nullptr, 0, 0, nullptr, Ty::None, false}};
 
 const FuncInfo* findfunction(const std::string& upper) {

@@ -62,6 +62,8 @@ CASES = [
      "RTRIM$(s$); \"|\"\nPRINT INSTR(s$, \"o\"); INSTR(8, s$, \"o\"); INSTR(s$, \"x\"); TALLY(\"a,b,c\", \",\"); "
      "LEFT$(\"abc\", 9); RIGHT$(\"abc\", 2); LEFT$(\"abc\", -1)\n", (),
      b"  HELLO, WORLD\tabc|Hello, World\t|  Hello, World|\r\n71102abcbc\r\n", 0),
+    ("fix-truncates", "PRINT FIX(2.7); \" \"; FIX(-2.7); \" \"; FIX(7 / 2); \" \"; STRING$(FIX(3 / 2), \"*\"); \"|\"\n", (),
+     b"2 -2 3 *|\r\n", 0),
     ("str-of-kinds", "defint i\nDEFDBL x\ni = -12: x = 2.5\nPRINT STR$(i); STR$(x); STR$(i / 4); \"|\"; STR$(TIME > 0)\n", (),
      b"-122.5-3|1\r\n", 0),
     ("undeclared-text-is-empty", "PRINT LEN(never$); \"[\"; never$; \"]\"\nnever$ = \"now\"\nPRINT never$\n", (),
@@ -89,6 +91,9 @@ CASES = [
      b"3\r\n5\r\n7\r\n9\r\n12\r\n10\r\n", 0),
     ("goto", "defint i\nagain:\ni = i + 1\nIF i < 3 THEN GOTO again\nPRINT i\nGOTO done\nPRINT \"skipped\"\ndone: PRINT \"done\"\n",
      (), b"3\r\ndone\r\n", 0),
+    # ---- procedures
+    ("procedures-never-called", "PRINT \"main\"\nSUB Spare\n  PRINT \"spare\"\nEND SUB\nFUNCTION unused$\n  unused$ = \"u\"\n"
+     "END FUNCTION\n", (), b"main\r\n", 0),
     # ---- command line and environment
     ("command-line", "defint i\nPRINT COMMANDCOUNT\nFOR i = 1 TO COMMANDCOUNT + 1: PRINT \"[\"; COMMAND$(i); \"]\";: NEXT\n"
      "PRINT LEN(COMMAND$(-1)); RIGHT$(COMMAND$(0), 4)\n", ("a", "b c"), b"2\r\n[a][b c][]0line\r\n", 0),
