@@ -701,6 +701,8 @@ struct Checker {
             diag.error(s.pos, "a module has no main body: statements stand inside a SUB or FUNCTION");
             return;
         }
+        // A statement with a fault of its own has said enough.
+        if (diag.stmtmark == s.number) return;
         switch (s.k) {
             case Stmt::Print:
             case Stmt::Defstr:
@@ -738,10 +740,11 @@ struct Checker {
                     return e;
                 case Expr::Call:
                     if (!is(e->name, "STR$") && !is(e->name, "LEN")) return e;
-                    if (is(e->name, "STR$") && e->args[0]->ty != Ty::Int && e->args[0]->ty != Ty::Long) return e;
+                    if (is(e->name, "STR$") && (e->args.empty() || (e->args[0]->ty != Ty::Int && e->args[0]->ty != Ty::Long)))
+                        return e;
                     break;
                 case Expr::Binary:
-                    if (e->args[0]->ty == Ty::Str) return e;
+                    if (e->args.empty() || e->args[0]->ty == Ty::Str) return e;
                     break;
                 default: break;
             }
