@@ -98,7 +98,8 @@ struct Expr;
 using ExprP = std::unique_ptr<Expr>;
 
 struct Expr {
-    enum K : uint8_t { Num, Str, Var, Call, Member, Unary, Binary, Concat } k;
+    // Index: name(args) that is no built-in function: an array element.
+    enum K : uint8_t { Num, Str, Var, Call, Member, Unary, Binary, Concat, Index } k;
     // Set by the check.
     Ty ty = Ty::None;
     Kind objkind = Kind::None;  // Member: the object's kind; Var: the variable's
@@ -130,24 +131,33 @@ struct StmtParts {
     std::vector<Block> blocks;
     std::vector<std::pair<std::string, Pos>> names;  // Defstr/Dim declarations
     std::vector<Kind> kinds;                        // Dim: the kind of each name
+    // Dim/Redim: per name, a lower bound (or nullptr) and an upper bound for
+    // each dimension; empty for a plain variable.
+    std::vector<std::vector<ExprP>> bounds;
 };
 
 struct Stmt {
     enum K : uint8_t {
         Nop, Assign, Print, Cls, Color, Locate, Input, Pause, Sleep, End, If, For, Do,
-        Label, Goto, Exit, Defstr, Dim, Chdir, Kill, Shell, Environ, Randomize, Member
+        Label, Goto, Exit, Defstr, Dim, Chdir, Kill, Shell, Environ, Randomize, Member,
+        Redim, Erase, Const, Select, Gosub, Return, Swap, LineInput
     } k;
     bool trailing = false;   // Print: ends with a separator; Member: written with parentheses
     // Do: test at the top or bottom, WHILE (true) or UNTIL (false).
     bool top = false, bottom = false, whiletest = true;
+    bool preserve = false;   // Redim: REDIM PRESERVE
     int number = 0;          // statement number, for one diagnostic each
     int loopid = 0;          // For/Do, and Exit: the loop left
     Pos pos;
     Pos objpos;
     Pos nextpos;             // For: where its NEXT stands; Member: the member's name
-    std::string name;        // Label/Goto label; For variable; Exit kind; Member name
+    std::string name;        // Label/Goto/Gosub label; For variable; Exit kind; Member name; Const name
     std::string object;      // Member statement: object name
-    ExprP target;            // Assign: the variable or member written
+    // Assign: the variable, element or member written; Select: where the
+    // selector is kept while the cases test it; Swap: the first of the two.
+    ExprP target;
+    // For: start, end and, with STEP, the step; Select: the selector; Swap:
+    // the second item; Const: the value; Erase: the arrays (as Var).
     std::vector<ExprP> args;
     std::string seps;        // Print: the separator after each item (';', ',' or 0)
     std::unique_ptr<StmtParts> more;
@@ -172,10 +182,16 @@ struct Resource {
 };
 
 // What a source declares anywhere in its text, read ahead of its
-// statements: the variables in order, the labels, the targets of GOTO, and
+// statements: the variables in order, the arrays, the labels, the targets of
+// GOTO and GOSUB, and
 // the resources with the symbol each gets.
+struct ArrayDecl {
+    Kind kind = Kind::Int;  // of the elements
+    int dims = 1;
+};
 struct Outline {
     std::vector<std::pair<std::string, Kind>> decls;
+    std::map<std::string, ArrayDecl> arrays;  // DIM and REDIM of name(...), the first of a name
     std::set<std::string> labels, gotos;
     std::map<std::string, std::string> resources;
 };
@@ -196,7 +212,8 @@ struct Reader {
 
 struct Variable {
     std::string name;  // capitals, as the program knows it
-    Kind kind = Kind::None;
+    Kind kind = Kind::None;  // an array's: of its elements
+    int dims = 0;            // an array's dimensions; 0 for a plain variable
     Pos pos;
 };
 

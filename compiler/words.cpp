@@ -17,7 +17,7 @@ const char* const reserved[] = {
 // either, and a line-start "word:" made of one is not a label.
 bool isstatement(const std::string& upper) {
     static const char* const words[] = {"CLS",   "COLOR", "LOCATE", "INPUT",   "PAUSE",     "SLEEP",
-                                        "CHDIR", "KILL",  "SHELL",  "ENVIRON", "RANDOMIZE", "LET", nullptr};
+                                        "CHDIR", "KILL",  "SHELL",  "ENVIRON", "RANDOMIZE", "LET",   "SWAP", nullptr};
     for (int i = 0; words[i]; ++i)
         if (upper[0] == words[i][0] && upper == words[i]) return true;
     return false;
@@ -45,6 +45,11 @@ const FuncInfo functions[] = {
     {"POS", 0, 1, "n", Ty::Int, true},          {"COMMANDCOUNT", 0, 0, "", Ty::Int, true},
     {"COMMAND$", 1, 1, "n", Ty::Str, false},    {"CHR$", 1, 1, "n", Ty::Str, false},
     {"SHELL", 2, 2, "sn", Ty::Int, false},      {"DIR$", 0, 2, "sn", Ty::Str, true},
+    {"MID$", 2, 3, "snn", Ty::Str, false},      {"ASC", 1, 1, "s", Ty::Int, false},
+    {"VAL", 1, 1, "s", Ty::Float, false},       {"SPACE$", 1, 1, "n", Ty::Str, false},
+    {"TRIM$", 1, 1, "s", Ty::Str, false},       {"ABS", 1, 1, "n", Ty::Float, false},
+    {"SGN", 1, 1, "n", Ty::Float, false},       {"SQR", 1, 1, "n", Ty::Float, false},
+    {"INT", 1, 1, "n", Ty::Float, false},       {"FIX", 1, 1, "n", Ty::Float, false},
     {nullptr, 0, 0, nullptr, Ty::None, false}};
 
 const FuncInfo* findfunction(const std::string& upper) {
