@@ -1080,6 +1080,10 @@ struct Emitter {
         out.reserve(out.size() + decls.size() + body.size() + 64);
         out += decls;
         out += "\nint main() {\n";
+        // An array not yet dimensioned has no elements: with its element
+        // size set, every index of it is out of range.
+        for (const Variable& v : c.vars)
+            if (v.dims) out += "    " + var(v.name) + ".S[0] = " + std::to_string(elementsize(v.kind)) + ";\n";
         out += body;
         out += "    return 0;\n}\n";
         return out;

@@ -156,7 +156,14 @@ struct Parser {
     }
 
     // file = { line }, handed out one statement of the main body at a time
+    // A statement that reads as several (CONST a = 1, b = 2) leaves the rest here.
+    Block pending;
     bool next(StmtP& out) {
+        if (!pending.empty()) {
+            out = std::move(pending.front());
+            pending.erase(pending.begin());
+            return true;
+        }
         for (;;) {
             std::string w = closer();
             if (cur().kind == Tok::End) return false;
@@ -168,6 +175,7 @@ struct Parser {
             statement(b);
             if (!b.empty()) {
                 out = std::move(b[0]);
+                for (size_t k = 1; k < b.size(); ++k) pending.push_back(std::move(b[k]));
                 return true;
             }
         }
@@ -366,14 +374,19 @@ struct Parser {
             return s;
         }
         if (is(u, "CONST")) {
-            auto s = make(Stmt::Const, p);
-            if (cur().kind != Tok::Word || cur().dot) failhere("expected a name after CONST");
-            s->name = cur().upper;
-            s->objpos = cur().pos;
-            ++i;
-            expectop("=", "'='");
-            s->args.push_back(expr());
-            return s;
+            // CONST a = 1, b = 2 is one statement per name.
+            for (;;) {
+                auto s = make(Stmt::Const, p);
+                if (cur().kind != Tok::Word || cur().dot) failhere("expected a name after CONST");
+                s->name = cur().upper;
+                s->objpos = cur().pos;
+                ++i;
+                expectop("=", "'='");
+                s->args.push_back(expr());
+                if (!isop(",")) return s;
+                ++i;
+                b.push_back(std::move(s));
+            }
         }
         if (is(u, "SELECT")) return selectstmt(p);
         if (is(u, "GOSUB")) {
@@ -513,10 +526,7 @@ struct Parser {
             s->args.push_back(nullptr);
         }
         if (cur().kind != Tok::Word || cur().dot) failhere(whole ? "LINE INPUT needs a text variable" : "INPUT needs a variable");
-        auto v = std::make_unique<Expr>(Expr::Var, cur().pos);
-        v->name = cur().upper;
-        ++i;
-        s->target = std::move(v);
+        s->target = item();
         return s;
     }
 
@@ -778,7 +788,7 @@ struct Parser {
         if (!ateos()) failhere("expected the end of the statement before " + shown());
         std::string stop;
         Block before = block({"CASE", "END SELECT"}, &stop);
-        if (!before.empty()) fail(before[0]->pos, "expected CASE before the first statement of SELECT CASE");
+        if (!before.empty()) diag.error(before[0]->pos, "expected CASE before the first statement of SELECT CASE");
         bool other = false;
         for (;;) {
             if (stop.empty()) fail(p, "SELECT CASE without END SELECT");
@@ -787,7 +797,7 @@ struct Parser {
                 i += 2;
                 return s;
             }
-            if (other) fail(cur().pos, "CASE ELSE must be the last CASE");
+            if (other) diag.error(cur().pos, "CASE ELSE must be the last CASE");
             ++i;
             if (isword("ELSE")) {
                 ++i;
