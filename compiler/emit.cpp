@@ -958,6 +958,7 @@ struct Emitter {
         includes.insert("core/numbers.h");
         std::string v = var(s.target->name);
         std::string counter = "tqF" + std::to_string(s.loopid);
+        if (s.args.size() == 2) decls += "static int32_t " + counter + ";\n";
         const Expr& a = *s.args[0];
         const Expr& b = *s.args[1];
         unit({&a});
@@ -967,7 +968,6 @@ struct Emitter {
             stepfor(s, v);
             return;
         }
-        decls += "static int32_t " + counter + ";\n";
         if (b.ty == Ty::Float)
             line(counter + " = fround(" + num(b) + " - (long double)" + v + ");");
         else
