@@ -2,6 +2,9 @@
 // of each statement, gives every expression its type and refuses what the
 // runtime cannot do, so that the emitter only ever sees a valid program.
 // Also folds CHR$ of constants and flattens text concatenations.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -32,12 +35,26 @@ struct Checker {
         int stmt;
     };
     std::map<std::string, std::vector<Edge>> calls;
+    // The CONSTs defined so far, each folded to a literal.
+    struct Constant {
+        bool text = false, isint = false;
+        int32_t ival = 0;
+        long double fval = 0;
+        std::string bytes;
+    };
+    std::map<std::string, Constant> consts;
 
     // Every declaration of the text holds from the start, the first of a
     // name winning; faults in them are reported where they stand.
     Checker(const Outline& o, Diagnostics& d, bool m) : outline(o), diag(d), module(m) {
         for (const auto& [name, kind] : o.decls)
             if (kind != Kind::None && !index.count(name) && whynot(name, kind).empty()) add(name, kind, Pos{});
+        for (const auto& [name, a] : o.arrays)
+            if ((a.kind == Kind::Int || a.kind == Kind::Dbl || a.kind == Kind::Str) && !index.count(name) &&
+                whynot(name, a.kind).empty()) {
+                add(name, a.kind, Pos{});
+                out.vars.back().dims = a.dims;
+            }
     }
 
     void add(const std::string& name, Kind k, Pos p) {
@@ -90,19 +107,31 @@ struct Checker {
     // or in the main body.
     std::string key(const std::string& name) const { return cur ? cur->name + "." + name : name; }
 
-    void declare(const std::string& name, Kind k, Pos p) {
+    // A variable, or with dims an array of that many dimensions.
+    void declare(const std::string& name, Kind k, Pos p, int dims = 0) {
         std::string bad = whynot(name, k, p);
         if (!bad.empty()) {
             diag.error(p, bad);
             return;
         }
+        if (consts.count(name)) {
+            diag.error(p, "'" + sp(p, name) + "' is a constant");
+            return;
+        }
         auto it = index.find(key(name));
         if (it == index.end()) {
             add(key(name), k, p);
+            out.vars.back().dims = dims;
             return;
         }
         const Variable& v = out.vars[it->second];
-        if (v.kind != k) diag.error(p, "'" + sp(p, name) + "' is already declared as " + kindname(v.kind));
+        if (v.dims != dims && (!v.dims || !dims))
+            diag.error(p, "'" + sp(p, name) + "' is already declared as " + (v.dims ? "an array" : "a variable"));
+        else if (v.dims != dims)
+            diag.error(p, "'" + sp(p, name) + "' is declared with " + std::to_string(v.dims) + " dimension" +
+                              (v.dims == 1 ? "" : "s") + ", not " + std::to_string(dims));
+        else if (v.kind != k)
+            diag.error(p, "'" + sp(p, name) + "' is already declared as " + kindname(v.kind));
     }
 
     // A procedure's own variable (a parameter or a declaration), or nullptr.
@@ -115,6 +144,10 @@ struct Checker {
     // The variable a name stands for; text names need no declaration. The
     // name becomes the variable's key.
     const Variable* lookup(std::string& name, Pos p) {
+        if (consts.count(name)) {
+            diag.error(p, "'" + sp(p, name) + "' is a constant, not a variable");
+            return nullptr;
+        }
         if (const Variable* v = local(name)) {
             name = v->name;
             return v;
@@ -145,6 +178,183 @@ struct Checker {
         return nullptr;
     }
 
+    // A plain variable: an array's name stands only with its indices.
+    const Variable* scalar(std::string& name, Pos p) {
+        const Variable* v = lookup(name, p);
+        if (v && v->dims) {
+            diag.error(p, "'" + sp(p, name) + "' is an array: write its indices in parentheses");
+            return nullptr;
+        }
+        return v;
+    }
+
+    // name(args) that is no built-in function: an array element. Every such
+    // name is resolved here.
+    void element(ExprP& e) {
+        const Variable* found = local(e->name);
+        if (!found) {
+            auto it = index.find(e->name);
+            if (it != index.end()) found = &out.vars[it->second];
+        }
+        if (!found || !found->dims) {
+            std::string bad = badname(e->name, e->pos);
+            if (!bad.empty()) diag.error(e->pos, bad);
+            else if (!found && !consts.count(e->name)) diag.error(e->pos, "'" + sp(e->pos, e->name) + "' is not declared");
+            else diag.error(e->pos, "'" + sp(e->pos, e->name) + "' is not an array");
+            return;
+        }
+        const Variable& v = *found;
+        e->name = v.name;
+        if ((int)e->args.size() != v.dims) {
+            diag.error(e->pos, "'" + sp(e->pos, e->name) + "' takes " + std::to_string(v.dims) +
+                                   (v.dims == 1 ? " index" : " indices") + ", not " + std::to_string(e->args.size()));
+            return;
+        }
+        for (ExprP& a : e->args) {
+            need(a, 'n', "an array index");
+            if (a->ty == Ty::None) return;
+        }
+        e->objkind = v.kind;
+        e->ty = valuetype(v.kind);
+    }
+
+    // ------------------------------------------------------------ constants
+
+    // The value of a constant expression, or false after a diagnostic.
+    bool fold(const Expr& e, Constant& c) {
+        switch (e.k) {
+            case Expr::Num:
+                c.isint = e.isint;
+                c.ival = e.ival;
+                c.fval = e.isint ? (long double)e.ival : std::strtold(e.text.c_str(), nullptr);
+                return true;
+            case Expr::Str:
+                c.text = true;
+                c.bytes = e.text;
+                return true;
+            case Expr::Var: {
+                auto it = consts.find(e.name);
+                if (it != consts.end()) {
+                    c = it->second;
+                    return true;
+                }
+                diag.error(e.pos, "'" + sp(e.pos, e.name) + "' is not a constant");
+                return false;
+            }
+            case Expr::Unary:
+                if (is(e.name, "-")) {
+                    if (!fold(*e.args[0], c)) return false;
+                    if (c.text) break;
+                    if (c.isint && c.ival != INT32_MIN) c.ival = -c.ival;
+                    else c.isint = false;
+                    c.fval = -c.fval;
+                    return true;
+                }
+                break;
+            case Expr::Binary: {
+                const std::string& op = e.name;
+                if (!(is(op, "+") || is(op, "-") || is(op, "*") || is(op, "/") || is(op, "\\") || is(op, "MOD") ||
+                      is(op, "^")))
+                    break;
+                Constant a, b;
+                if (!fold(*e.args[0], a) || !fold(*e.args[1], b)) return false;
+                if (a.text || b.text) {
+                    if (a.text && b.text && is(op, "+")) {
+                        c.text = true;
+                        c.bytes = a.bytes + b.bytes;
+                        return true;
+                    }
+                    diag.error(e.pos, "texts are joined with '+'; a constant's " + opname(op) + " needs numbers");
+                    return false;
+                }
+                long double r = 0;
+                if (is(op, "\\") || is(op, "MOD")) {
+                    int32_t x = round32((double)a.fval), y = round32((double)b.fval);
+                    if (y == 0) {
+                        diag.error(e.pos, "division by zero in a constant");
+                        return false;
+                    }
+                    // As the runtime's intdiv and intmod give them.
+                    int64_t q = y == -1 ? (int32_t)(0u - (uint32_t)x) : x / y;
+                    c.isint = true;
+                    c.ival = is(op, "MOD") ? (y == -1 ? 0 : x % y) : (int32_t)q;
+                    c.fval = c.ival;
+                    return true;
+                }
+                if (is(op, "/")) r = a.fval / b.fval;
+                else if (is(op, "^")) r = std::pow(a.fval, b.fval);
+                else if (a.isint && b.isint) {
+                    int64_t x = a.ival, y = b.ival;
+                    int64_t v = is(op, "+") ? x + y : is(op, "-") ? x - y : x * y;
+                    c.isint = v == (int32_t)v;
+                    c.ival = (int32_t)v;
+                    c.fval = (long double)v;
+                    return true;
+                } else r = is(op, "+") ? a.fval + b.fval : is(op, "-") ? a.fval - b.fval : a.fval * b.fval;
+                if (!std::isfinite(r)) {
+                    diag.error(e.pos, is(op, "/") && b.fval == 0 ? "division by zero in a constant" : "the constant is not a finite number");
+                    return false;
+                }
+                c.isint = false;
+                c.fval = r;
+                return true;
+            }
+            default: break;
+        }
+        diag.error(e.pos, "a constant is made of numbers, texts, other constants and + - * / \\ MOD ^");
+        return false;
+    }
+
+    // A constant as the literal it stands for.
+    static ExprP literal(const Constant& c, Pos p) {
+        auto e = std::make_unique<Expr>(c.text ? Expr::Str : Expr::Num, p);
+        if (c.text) {
+            e->text = c.bytes;
+            e->ty = Ty::Str;
+            return e;
+        }
+        e->isint = c.isint;
+        e->ival = c.ival;
+        e->fval = (double)c.fval;
+        e->ty = c.isint ? Ty::Int : Ty::Float;
+        if (c.isint) {
+            e->text = std::to_string(c.ival);
+        } else {
+            // Enough digits to give the same long double back, with a point.
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.21Lg", c.fval);
+            e->text = buf;
+            size_t x = e->text.find('e');
+            if (e->text.find('.') == std::string::npos && x != std::string::npos) e->text.insert(x, ".0");
+        }
+        return e;
+    }
+
+    void constant(Stmt& s) {
+        Pos p = s.objpos;
+        Constant c;
+        if (!fold(*s.args[0], c)) return;
+        std::string bad = whynot(s.name, c.text ? Kind::Str : Kind::Int, p);
+        if (!bad.empty() && !(c.text == false && bad.find("ends in '$'") != std::string::npos)) {
+            diag.error(p, bad);
+            return;
+        }
+        if (!c.text && s.name.back() == '$') {
+            diag.error(p, "'" + sp(p, s.name) + "' ends in '$' and so holds text, not a number");
+            return;
+        }
+        if (consts.count(s.name)) {
+            diag.error(p, "constant '" + sp(p, s.name) + "' is defined twice");
+            return;
+        }
+        auto it = index.find(s.name);
+        if (it != index.end()) {
+            diag.error(p, "'" + sp(p, s.name) + "' is already declared as " + (out.vars[it->second].dims ? "an array" : kindname(out.vars[it->second].kind)));
+            return;
+        }
+        consts[s.name] = c;
+    }
+
     // ------------------------------------------------------------ expressions
 
     void need(ExprP& e, char kind, const std::string& what) {
@@ -166,11 +376,16 @@ struct Checker {
             case Expr::Num: e->ty = e->isint ? Ty::Int : Ty::Float; return;
             case Expr::Str: e->ty = Ty::Str; return;
             case Expr::Var: {
+                auto c = consts.find(e->name);
+                if (c != consts.end()) {
+                    e = literal(c->second, e->pos);
+                    return;
+                }
                 if (!local(e->name) && !index.count(e->name) && outline.proc(e->name)) {
                     proccall(e);
                     return;
                 }
-                const Variable* v = lookup(e->name, e->pos);
+                const Variable* v = scalar(e->name, e->pos);
                 if (!v) return;
                 e->objkind = v->kind;
                 e->ty = valuetype(v->kind);
@@ -194,16 +409,11 @@ struct Checker {
             case Expr::Binary: binary(e); return;
             case Expr::Concat: e->ty = Ty::Str; return;
             case Expr::Index:
-                if (outline.proc(e->name)) proccall(e);
+                if (outline.proc(e->name) && !local(e->name) && !index.count(e->name)) proccall(e);
                 else element(e);
                 return;
             case Expr::Proc: return;
         }
-    }
-
-    // name(args) that names no procedure.
-    void element(ExprP& e) {
-        diag.error(e->pos, "'" + sp(e->pos, e->name) + "' is not a function; arrays are not supported yet");
     }
 
     // ------------------------------------------------------------ procedures
@@ -269,10 +479,6 @@ struct Checker {
 
     void binary(ExprP& e) {
         const std::string& op = e->name;
-        if (is(op, "MOD") || is(op, "\\") || is(op, "^")) {
-            diag.error(e->pos, "the operator " + opname(op) + " is not supported yet");
-            return;
-        }
         expr(e->args[0]);
         expr(e->args[1]);
         Ty a = e->args[0]->ty, b = e->args[1]->ty;
@@ -296,7 +502,8 @@ struct Checker {
             return;
         }
         if (cmp || is(op, "AND") || is(op, "OR") || is(op, "XOR")) e->ty = Ty::Int;
-        else if (is(op, "/")) e->ty = Ty::Float;
+        else if (is(op, "/") || is(op, "^")) e->ty = Ty::Float;
+        else if (is(op, "MOD") || is(op, "\\")) e->ty = Ty::Int;
         else e->ty = isintish(a) && isintish(b) && a != Ty::Long && b != Ty::Long ? Ty::Long : Ty::Float;
     }
 
@@ -403,7 +610,7 @@ struct Checker {
             o = Owner::Filerec;
             return true;
         }
-        const Variable* v = lookup(object, p);
+        const Variable* v = scalar(object, p);
         if (!v) return false;
         if (v->kind == Kind::Int || v->kind == Kind::Dbl) {
             diag.error(p, "'" + sp(p, object) + "' is a number and has no members");
@@ -458,6 +665,10 @@ struct Checker {
                 }
                 expr(a);
                 if (a->ty == Ty::None) return false;
+                if (a->k != Expr::Var) {  // a constant
+                    diag.error(a->pos, "." + sp(p, name) + (k == 'v' ? " needs a text variable here" : " needs a variable here"));
+                    return false;
+                }
                 if (k == 'v' && a->ty != Ty::Str) {
                     diag.error(a->pos, "." + sp(p, name) + " needs a text variable here");
                     return false;
@@ -542,20 +753,65 @@ struct Checker {
             need(value, m->write == Ty::Str ? 's' : 'n', "." + target->name);
             return;
         }
-        const Variable* v = lookup(target->name, target->pos);
-        if (!v) return;
-        target->objkind = v->kind;
-        target->ty = valuetype(v->kind);
-        if (target->ty == Ty::None) {
-            diag.error(target->pos, "'" + sp(target->pos, target->name) + "' is a " + kindname(v->kind) + " object and cannot be assigned");
-            return;
-        }
+        if (!place(target)) return;
         expr(value);
         if (value->ty == Ty::None) return;
         if (target->ty == Ty::Str && value->ty != Ty::Str)
             diag.error(value->pos, "a number cannot be assigned to the text variable '" + sp(target->pos, target->name) + "': use STR$");
         else if (target->ty != Ty::Str && value->ty == Ty::Str)
             diag.error(value->pos, "a text cannot be assigned to the number variable '" + sp(target->pos, target->name) + "'");
+    }
+
+    // A variable or an array element that is written to; false after a
+    // diagnostic.
+    bool place(ExprP& t) {
+        if (t->k == Expr::Index) {
+            element(t);
+            return t->ty != Ty::None;
+        }
+        const Variable* v = scalar(t->name, t->pos);
+        if (!v) return false;
+        t->objkind = v->kind;
+        t->ty = valuetype(v->kind);
+        if (t->ty == Ty::None) {
+            diag.error(t->pos, "'" + sp(t->pos, t->name) + "' is a " + kindname(v->kind) + " object and cannot be assigned");
+            return false;
+        }
+        return true;
+    }
+
+    // Every use of a name in a condition, renamed.
+    static void rename(Expr& e, const std::string& from, const std::string& to) {
+        if (e.k == Expr::Var && e.name == from) e.name = to;
+        for (ExprP& a : e.args) rename(*a, from, to);
+    }
+
+    // SELECT CASE: the selector is kept where every CASE's condition reads
+    // it, a text variable in place, anything else in a hidden variable.
+    void select(Stmt& s) {
+        ExprP& sel = s.args[0];
+        expr(sel);
+        Ty t = sel->ty;
+        if (t != Ty::None) {
+            std::string keep = s.target->name;
+            if (sel->k == Expr::Var && t == Ty::Str) {
+                s.target->name = sel->name;
+            } else {
+                Kind k = t == Ty::Str ? Kind::Str : t == Ty::Int ? Kind::Int : Kind::Dbl;
+                s.target->name = keep + (t == Ty::Str ? "$" : "");
+                add(s.target->name, k, Pos{});
+            }
+            for (ExprP& c : s.parts().conds) rename(*c, keep, s.target->name);
+            s.target->ty = t == Ty::Str ? Ty::Str : t == Ty::Int ? Ty::Int : Ty::Float;
+            s.target->objkind = t == Ty::Str ? Kind::Str : t == Ty::Int ? Kind::Int : Kind::Dbl;
+        }
+        for (size_t i = 0; i < s.parts().blocks.size(); ++i) {
+            if (i < s.parts().conds.size() && t != Ty::None) {
+                diag.stmt = s.number;
+                condition(s.parts().conds[i]);
+            }
+            block(s.parts().blocks[i]);
+        }
     }
 
     void condition(ExprP& e) {
@@ -576,9 +832,41 @@ struct Checker {
             case Stmt::Exit:
             case Stmt::Defstr:
             case Stmt::Dim:
-                for (size_t i = 0; i < s.parts().names.size(); ++i)
+            case Stmt::Redim:
+                for (size_t i = 0; i < s.parts().names.size(); ++i) {
+                    size_t dims = i < s.parts().bounds.size() ? s.parts().bounds[i].size() / 2 : 0;
                     declare(s.parts().names[i].first, s.k == Stmt::Defstr ? Kind::Str : s.parts().kinds[i],
-                            s.parts().names[i].second);
+                            s.parts().names[i].second, (int)dims);
+                    if (dims)
+                        for (ExprP& b : s.parts().bounds[i])
+                            if (b) need(b, 'n', "an array bound");
+                }
+                break;
+            case Stmt::Erase:
+                for (auto& [name, p] : s.parts().names) {
+                    const Variable* v = local(name);
+                    if (!v) {
+                        auto it = index.find(name);
+                        if (it != index.end()) v = &out.vars[it->second];
+                    }
+                    if (!v || !v->dims) diag.error(p, "'" + sp(p, name) + "' is not " + (!v ? "declared" : "an array"));
+                    else name = v->name;
+                }
+                break;
+            case Stmt::Const: constant(s); break;
+            case Stmt::Select: select(s); break;
+            case Stmt::Gosub:
+                if (!(cur ? cur->labels : outline.labels).count(s.name))
+                    diag.error(s.objpos, "label '" + sp(s.objpos, s.name) + "' is not defined" +
+                                             (cur ? " in '" + cur->spelled + "'" : std::string()));
+                break;
+            case Stmt::Return: break;
+            case Stmt::Swap:
+                if (place(s.target) && place(s.args[0]) && s.target->ty != s.args[0]->ty)
+                    diag.error(s.args[0]->pos, "SWAP exchanges two variables of one type");
+                break;
+            case Stmt::LineInput:
+                if (place(s.target) && s.target->ty != Ty::Str) diag.error(s.target->pos, "LINE INPUT reads into a text variable");
                 break;
             case Stmt::Label:
                 if (!labels.insert(s.name).second) diag.error(s.pos, "label '" + sp(s.pos, s.name) + "' is defined twice");
@@ -593,13 +881,7 @@ struct Checker {
                 need(s.args[0], 'n', s.k == Stmt::Color ? "COLOR" : "LOCATE");
                 need(s.args[1], 'n', s.k == Stmt::Color ? "COLOR" : "LOCATE");
                 break;
-            case Stmt::Input: {
-                const Variable* v = lookup(s.target->name, s.target->pos);
-                if (!v) break;
-                s.target->objkind = v->kind;
-                if (v->kind != Kind::Str) diag.error(s.target->pos, "INPUT reads into a text variable; numbers are not supported yet");
-                break;
-            }
+            case Stmt::Input: place(s.target); break;
             case Stmt::Sleep: need(s.args[0], 'n', "SLEEP"); break;
             case Stmt::Randomize: need(s.args[0], 'n', "RANDOMIZE"); break;
             case Stmt::End:
@@ -619,12 +901,19 @@ struct Checker {
                 }
                 break;
             case Stmt::For: {
-                const Variable* v = lookup(s.target->name, s.target->pos);
+                const Variable* v = scalar(s.target->name, s.target->pos);
                 if (v && v->kind != Kind::Int)
                     diag.error(s.target->pos, "the FOR variable '" + sp(s.target->pos, s.target->name) + "' must be an INTEGER");
                 if (v) s.target->objkind = v->kind;
                 need(s.args[0], 'n', "FOR");
                 need(s.args[1], 'n', "FOR");
+                if (s.args.size() > 2) {
+                    need(s.args[2], 'n', "STEP");
+                    // A step that rounds to 0 would never reach the end.
+                    const Expr& st = *s.args[2];
+                    if (st.k == Expr::Num && (st.isint ? st.ival : round32(st.fval)) == 0)
+                        diag.error(st.pos, "the STEP of a FOR loop cannot be 0");
+                }
                 block(s.parts().blocks[0]);
                 break;
             }
@@ -672,12 +961,21 @@ struct Checker {
             if (module && a.kind == Kind::Dbl) diag.error(a.pos, "a module's procedure takes INTEGER and STRING parameters");
             add(key(a.name), a.kind, a.pos);
             // A BYREF parameter's key marks it for the emitter.
-            if (a.byref) out.vars.back().name = p.name + ".*" + a.name;
+            if (a.byref) {
+                out.vars.back().name = p.name + ".*" + a.name;
+                index[out.vars.back().name] = out.vars.size() - 1;
+            }
             out.vars.back().byref = a.byref;
         }
         if (p.isfunc) add(p.name + ".", p.result, p.pos);
         for (const auto& [name, kind] : p.decls)
             if (kind != Kind::None && !index.count(key(name)) && whynot(name, kind).empty()) add(key(name), kind, Pos{});
+        for (const auto& [name, a] : p.arrays)
+            if ((a.kind == Kind::Int || a.kind == Kind::Dbl || a.kind == Kind::Str) && !index.count(key(name)) &&
+                whynot(name, a.kind).empty()) {
+                add(key(name), a.kind, Pos{});
+                out.vars.back().dims = a.dims;
+            }
         std::set<std::string> outer;
         outer.swap(labels);
         block(s.parts().blocks[0]);

@@ -73,6 +73,7 @@ struct Emitter {
     std::set<std::string> gotos;
     std::set<int> exits;
     std::string procs;            // the procedures' definitions
+    std::string procreturns;      // their GOSUB stacks
     const Proc* cur = nullptr;    // the procedure being translated
 
     Emitter(const Checked& ch, const Outline& ol, const EmitOptions& o) : c(ch), outline(ol), opt(o), gotos(ol.gotos) {
@@ -157,7 +158,58 @@ struct Emitter {
                 return "(-" + f80(*e.args[0]) + ")";
             case Expr::Binary: return binary(e);
             case Expr::Proc: return e.ty == Ty::Float ? "(long double)" + proccall(e.name, e.args) : proccall(e.name, e.args);
+            case Expr::Index: return e.ty == Ty::Float ? "(long double)" + place(e) : place(e);
             default: return "0";
+        }
+    }
+
+    // ------------------------------------------------------------ arrays
+
+    // The checked address of an array element, as a char*.
+    std::string element(const Expr& e) {
+        includes.insert("core/arrays.h");
+        std::string a = "&" + var(e.name);
+        std::string idx;
+        for (const ExprP& i : e.args) idx += (idx.empty() ? "" : ", ") + i32(*i);
+        return "arraycheck(" + a + ", arrayaddr(" + a + ", Indexes{{" + idx + "}}.at))";
+    }
+
+    // A variable or an array element as a C++ lvalue of its own type.
+    std::string place(const Expr& e) {
+        if (e.k == Expr::Var) return var(e.name);
+        const char* type = e.ty == Ty::Str ? "Descriptor" : e.ty == Ty::Float ? "double" : "int32_t";
+        return std::string("(*(") + type + "*)" + element(e) + ")";
+    }
+
+    static int32_t elementsize(Kind k) { return k == Kind::Str ? 28 : k == Kind::Dbl ? 8 : 4; }
+
+    // DIM and REDIM of one array: the bounds, then the buffer. DIM and REDIM
+    // give every element zero (an empty text) even when the buffer is kept;
+    // a PRESERVE that grows zeroes what it adds.
+    void dimension(const std::string& name, Kind kind, const std::vector<ExprP>& bounds, bool preserve) {
+        includes.insert("core/arrays.h");
+        std::string a = var(name);
+        bool lower = false;
+        for (size_t k = 0; k < bounds.size(); k += 2) lower = lower || bounds[k];
+        if (kind == Kind::Str && !preserve) line("arrayfreetexts(&" + a + ");");
+        line(a + ".dims = " + std::to_string(bounds.size() / 2 - 1) + ";");
+        line(a + ".lbflag = " + (lower ? "1;" : "0;"));
+        for (size_t k = 0; k < bounds.size(); k += 2) {
+            std::string d = std::to_string(k / 2);
+            unit({bounds[k].get(), bounds[k + 1].get()});
+            line(a + ".L[" + d + "] = " + (bounds[k] ? i32(*bounds[k]) : "0") + ";");
+            line(a + ".U[" + d + "] = " + i32(*bounds[k + 1]) + ";");
+        }
+        line(a + ".S[0] = " + std::to_string(elementsize(kind)) + ";");
+        if (preserve) {
+            std::string was = "tqA" + std::to_string(++hidden);
+            decls += "static int32_t " + was + ";\n";
+            line(was + " = " + a + ".len < 0 ? 0 : " + a + ".len;");
+            line("arraydim(&" + a + ", 1);");
+            line("if (" + a + ".len > " + was + ") memfill(" + a + ".loc + " + was + ", " + a + ".len - " + was + ", 0);");
+        } else {
+            line("arraydim(&" + a + ", 0);");
+            line("memfill(" + a + ".loc, " + a + ".len, 0);");
         }
     }
 
@@ -221,6 +273,9 @@ struct Emitter {
         }
         if (is(op, "AND") || is(op, "OR") || is(op, "XOR")) return "(" + i32(a) + " " + cppop(op) + " " + i32(b) + ")";
         if (is(op, "/")) return "(" + f80(a) + " / " + f80(b) + ")";
+        if (is(op, "\\")) return "intdiv(" + i32(a) + ", " + i32(b) + ")";
+        if (is(op, "MOD")) return "intmod(" + i32(a) + ", " + i32(b) + ")";
+        if (is(op, "^")) return "fpower(" + f80(a) + ", " + f80(b) + ")";
         if (e.ty == Ty::Long) return "((int64_t)" + num(a) + " " + op + " (int64_t)" + num(b) + ")";
         return "(" + f80(a) + " " + op + " " + f80(b) + ")";
     }
@@ -258,6 +313,7 @@ struct Emitter {
             case Expr::Call: return call(e);
             case Expr::Member: return member(e.text, e.name, e.objkind, e.args);
             case Expr::Proc: return proccall(e.name, e.args);
+            case Expr::Index: return "text(" + place(e) + ")";
             default: return "Text{}";
         }
     }
@@ -355,6 +411,9 @@ struct Emitter {
         gotos = p.gotos;
         cur = &p;
         depth = 1;
+        Returns outerreturns = returns;
+        returns = Returns{};
+        returns.prefix = "tqR" + lower(p.name) + "$";
         body += "\n" + signature(p) + " {\n";
         for (size_t i = 0; i < p.params.size(); ++i) {
             const Param& q = p.params[i];
@@ -369,6 +428,8 @@ struct Emitter {
         if (p.isfunc) line("return " + result(p) + ";");
         body += "}\n";
         procs += body;
+        procreturns += returns.storage();
+        returns = outerreturns;
         body.swap(outer);
         depth = outerdepth;
         gotos = outergotos;
@@ -527,6 +588,22 @@ struct Emitter {
             return n + "(" + i32(arg(0)) + ")";
         }
         if (is(n, "VARPTR")) return "(int32_t)(uintptr_t)&" + var(arg(0).name);
+        if (is(n, "MID$")) {
+            includes.insert("core/strfuncs.h");
+            return "MID$(" + i32(arg(1)) + ", " + (e.args.size() > 2 ? i32(arg(2)) : "2147483647") + ", " + txt(arg(0)) + ")";
+        }
+        if (is(n, "ASC") || is(n, "TRIM$")) {
+            includes.insert("core/strfuncs.h");
+            return n + "(" + txt(arg(0)) + ")";
+        }
+        if (is(n, "VAL")) return "VAL(" + txt(arg(0)) + ")";
+        if (is(n, "SPACE$")) {
+            includes.insert("core/strfuncs.h");
+            return "STRING$(\" \", " + i32(arg(0)) + ")";
+        }
+        if (is(n, "ABS") || is(n, "SGN") || is(n, "SQR")) return n + "(" + f80(arg(0)) + ")";
+        if (is(n, "INT")) return "ffloor(" + f80(arg(0)) + ")";
+        if (is(n, "FIX")) return "ftrunc(" + f80(arg(0)) + ")";
         if (is(n, "DIR$")) {
             includes.insert("files/dir.h");
             if (e.args.empty()) return "DIR$()";
@@ -687,11 +764,17 @@ struct Emitter {
                 unit({s.args[0].get(), s.args[1].get()});
                 line(std::string(s.k == Stmt::Color ? "COLOR(" : "LOCATE(") + i32(*s.args[0]) + ", " + i32(*s.args[1]) + ");");
                 break;
-            case Stmt::Input: {
+            case Stmt::Input:
+            case Stmt::LineInput: {
                 includes.insert("console/keyboard.h");
                 std::string prompt = s.args[0] ? "{" + cpplit(s.args[0]->text) + ", " + std::to_string(s.args[0]->text.size()) + "}"
                                                : "{emptytext(), 0}";
-                line("INPUT(" + prompt + ", &" + var(s.target->name) + ");");
+                unit({}, &s.target->args);
+                const Expr& t = *s.target;
+                if (s.k == Stmt::LineInput) line("LINEINPUT(" + prompt + ", &" + place(t) + ");");
+                else if (t.ty == Ty::Str) line("INPUT(" + prompt + ", &" + place(t) + ");");
+                else if (t.ty == Ty::Int) line(place(t) + " = fround(INPUTNUM(" + prompt + "));");
+                else line(place(t) + " = (double)INPUTNUM(" + prompt + ");");
                 break;
             }
             case Stmt::Sleep:
@@ -726,11 +809,28 @@ struct Emitter {
                 break;
             case Stmt::Defstr:
             case Stmt::Dim:
-                for (size_t i = 0; i < s.parts().names.size(); ++i)
-                    if (s.k == Stmt::Defstr || s.parts().kinds[i] == Kind::Str)
-                        line((opt.module ? "objbufinit(&" : "defstr(&") + var(key(s.parts().names[i].first)) +
-                             (opt.module ? ", 59);" : ");"));
+            case Stmt::Redim:
+                for (size_t i = 0; i < s.parts().names.size(); ++i) {
+                    const std::string name = key(s.parts().names[i].first);
+                    if (i < s.parts().bounds.size() && !s.parts().bounds[i].empty())
+                        dimension(name, s.parts().kinds[i], s.parts().bounds[i], s.preserve);
+                    else if (s.k == Stmt::Defstr || s.parts().kinds[i] == Kind::Str)
+                        line((opt.module ? "objbufinit(&" : "defstr(&") + var(name) + (opt.module ? ", 59);" : ");"));
+                }
                 break;
+            case Stmt::Erase:
+                includes.insert("core/arrays.h");
+                for (const auto& n : s.parts().names) {
+                    const Variable* v = c.find(n.first);
+                    if (v && v->kind == Kind::Str) line("arrayfreetexts(&" + var(n.first) + ");");
+                    line("memfill(" + var(n.first) + ".loc, " + var(n.first) + ".len, 0);");
+                }
+                break;
+            case Stmt::Const: break;
+            case Stmt::Select: select(s); break;
+            case Stmt::Gosub: line(returns.gosub(*this, "L_" + lower(s.name))); break;
+            case Stmt::Return: line(returns.ret(*this)); break;
+            case Stmt::Swap: swap(s); break;
             case Stmt::Label:
                 if (gotos.count(s.name)) body += "L_" + lower(s.name) + ":;\n";
                 break;
@@ -771,7 +871,7 @@ struct Emitter {
             line("timerontimer<" + procname(*outline.proc(v.name)) + ">(&" + var(t.text) + ");");
             return;
         }
-        if (t.k == Expr::Var) {
+        if (t.k == Expr::Var || t.k == Expr::Index) {
             if (t.ty == Ty::Str && opt.module) {
                 if (v.k == Expr::Str) line("objbufassign(" + cpplit(v.text) + ", &" + var(t.name) + ", " + std::to_string(v.text.size()) + ");");
                 else line("tqmassign(" + txt(v) + ", &" + var(t.name) + ");");
@@ -779,13 +879,13 @@ struct Emitter {
             }
             if (t.ty == Ty::Str) {
                 if (v.k == Expr::Str)
-                    line("bufassign(" + cpplit(v.text) + ", &" + var(t.name) + ", " + std::to_string(v.text.size()) + ");");
+                    line("bufassign(" + cpplit(v.text) + ", &" + place(t) + ", " + std::to_string(v.text.size()) + ");");
                 else
-                    line("bufassign(" + txt(v) + ", &" + var(t.name) + ");");
+                    line("bufassign(" + txt(v) + ", &" + place(t) + ");");
             } else if (t.ty == Ty::Int) {
-                line(var(t.name) + " = " + i32(v) + ";");
+                line(place(t) + " = " + i32(v) + ";");
             } else {
-                line(var(t.name) + " = (double)" + f80(v) + ";");
+                line(place(t) + " = (double)" + f80(v) + ";");
             }
             return;
         }
@@ -985,6 +1085,66 @@ struct Emitter {
         line("(void)" + member(s.object, m, k, s.args) + ";");
     }
 
+    // GOSUB and RETURN: the return addresses of one body (the main body, or
+    // a procedure with a prefix of its own) on a stack of fixed depth.
+    struct Returns {
+        std::string prefix = "tqR";
+        int sites = 0;
+        bool used = false;
+        static const int depth = 256;
+        // Pushes the place after itself and jumps.
+        std::string gosub(Emitter& em, const std::string& label) {
+            used = true;
+            em.includes.insert("errors/rterror.h");
+            std::string back = prefix + "G" + std::to_string(++sites);
+            return "if (" + prefix + "n == " + std::to_string(depth) + ") rterror(ERR_GOSUB); " + prefix + "[" + prefix +
+                   "n++] = &&" + back + "; goto " + label + "; " + back + ":;";
+        }
+        std::string ret(Emitter& em) {
+            used = true;
+            em.includes.insert("errors/rterror.h");
+            return "if (" + prefix + "n == 0) rterror(ERR_RETURN); goto *" + prefix + "[--" + prefix + "n];";
+        }
+        std::string storage() const {
+            if (!used) return "";
+            return "static void* " + prefix + "[" + std::to_string(depth) + "];\nstatic int32_t " + prefix + "n;\n";
+        }
+    } returns;
+
+    // SELECT CASE: the selector kept once, then an IF chain over the cases.
+    void select(const Stmt& s) {
+        if (s.target->name != s.args[0]->name || s.args[0]->k != Expr::Var) assign(s);
+        if (s.parts().blocks.empty()) return;
+        if (s.parts().conds.empty()) {
+            line("{");
+            ++depth;
+            block(s.parts().blocks[0]);
+            --depth;
+            line("}");
+            return;
+        }
+        ifstmt(s);
+    }
+
+    // SWAP: each place's address taken once, then the values exchanged.
+    void swap(const Stmt& s) {
+        const Expr& a = *s.target;
+        const Expr& b = *s.args[0];
+        unit({}, &a.args);
+        const char* type = a.ty == Ty::Str ? "Descriptor" : a.ty == Ty::Float ? "double" : "int32_t";
+        std::string t = type;
+        line("{");
+        ++depth;
+        line(t + "* tqP = &" + place(a) + ";");
+        unit({}, &b.args);
+        line(t + "* tqQ = &" + place(b) + ";");
+        line(t + " tqT = *tqP;");
+        line("*tqP = *tqQ;");
+        line("*tqQ = tqT;");
+        --depth;
+        line("}");
+    }
+
     void ifstmt(const Stmt& s) {
         for (size_t i = 0; i < s.parts().blocks.size(); ++i) {
             if (i < s.parts().conds.size()) {
@@ -1007,12 +1167,16 @@ struct Emitter {
         includes.insert("core/numbers.h");
         std::string v = var(s.target->name);
         std::string counter = "tqF" + std::to_string(s.loopid);
-        decls += "static int32_t " + counter + ";\n";
+        if (s.args.size() == 2) decls += "static int32_t " + counter + ";\n";
         const Expr& a = *s.args[0];
         const Expr& b = *s.args[1];
         unit({&a});
         line(v + " = " + i32(a) + ";");
         unit({&b});
+        if (s.args.size() > 2) {
+            stepfor(s, v);
+            return;
+        }
         if (b.ty == Ty::Float)
             line(counter + " = fround(" + num(b) + " - (long double)" + v + ");");
         else
@@ -1024,6 +1188,29 @@ struct Emitter {
         --depth;
         line("} while (--" + counter + " >= 0);");
         if (exits.count(s.loopid)) body += "tqX" + std::to_string(s.loopid) + ":;\n";
+    }
+
+    // FOR ... STEP: the step and the end read once; floor((end - start) /
+    // step) + 1 passes when that is positive, none otherwise (a step of 0
+    // included). The count may pass 32 bits.
+    void stepfor(const Stmt& s, const std::string& v) {
+        const Expr& b = *s.args[1];
+        const Expr& st = *s.args[2];
+        std::string n = std::to_string(s.loopid);
+        std::string q = "tqQ" + n, step = "tqS" + n, count = "tqC" + n;
+        decls += "static long double " + q + ";\nstatic int32_t " + step + ";\nstatic int64_t " + count + ";\n";
+        line(q + " = " + f80(b) + ";");
+        unit({&st});
+        line(step + " = " + i32(st) + ";");
+        line(q + " = " + step + " ? ffloor((" + q + " - " + v + ") / " + step + ") : -1;");
+        line(count + " = " + q + " >= 0 ? (" + q + " < 4e18L ? (int64_t)" + q + " : (int64_t)4e18L) : -1;");
+        line("if (" + count + " >= 0) do {");
+        ++depth;
+        block(s.parts().blocks[0]);
+        line(v + " = (int32_t)((uint32_t)" + v + " + (uint32_t)" + step + ");");
+        --depth;
+        line("} while (--" + count + " >= 0);");
+        if (exits.count(s.loopid)) body += "tqX" + n + ":;\n";
     }
 
     void dostmt(const Stmt& s) {
@@ -1134,13 +1321,20 @@ struct Emitter {
                 case Kind::Version: type = "VERSION"; break;
                 default: break;
             }
+            if (v.dims) type = "ArrayRecord";
             out += "[[maybe_unused]] static " + std::string(type) + " " + slot(v.name) + ";\n";
         }
+        out += returns.storage();
+        out += procreturns;
         out.reserve(out.size() + decls.size() + body.size() + procs.size() + 64);
         out += decls;
         out += procs;
         if (opt.module) return out;
         out += "\nint main() {\n";
+        // An array not yet dimensioned has no elements: with its element
+        // size set, every index of it is out of range.
+        for (const Variable& v : c.vars)
+            if (v.dims) out += "    " + slot(v.name) + ".S[0] = " + std::to_string(elementsize(v.kind)) + ";\n";
         out += body;
         out += "    return 0;\n}\n";
         return out;

@@ -160,7 +160,14 @@ struct Parser {
     }
 
     // file = { line }, handed out one statement of the main body at a time
+    // A statement that reads as several (CONST a = 1, b = 2) leaves the rest here.
+    Block pending;
     bool next(StmtP& out) {
+        if (!pending.empty()) {
+            out = std::move(pending.front());
+            pending.erase(pending.begin());
+            return true;
+        }
         for (;;) {
             std::string w = closer();
             if (cur().kind == Tok::End) return false;
@@ -172,6 +179,7 @@ struct Parser {
             statement(b);
             if (!b.empty()) {
                 out = std::move(b[0]);
+                for (size_t k = 1; k < b.size(); ++k) pending.push_back(std::move(b[k]));
                 return true;
             }
         }
@@ -204,8 +212,10 @@ struct Parser {
     std::string terminator() const {
         const std::string& u = cur().upper;
         if (is(u, "NEXT") || is(u, "LOOP") || is(u, "WEND") || is(u, "ELSE") || is(u, "ELSEIF")) return u;
+        if (is(u, "CASE")) return u;
         if (is(u, "END") && ahead(1).kind == Tok::Word) {
             if (is(ahead(1).upper, "IF")) return "END IF";
+            if (is(ahead(1).upper, "SELECT")) return "END SELECT";
             if (is(ahead(1).upper, "SUB")) return "END SUB";
             if (is(ahead(1).upper, "FUNCTION")) return "END FUNCTION";
         }
@@ -219,6 +229,7 @@ struct Parser {
         if (is(w, "END IF")) return "END IF without IF";
         if (is(w, "END SUB")) return "END SUB without SUB";
         if (is(w, "END FUNCTION")) return "END FUNCTION without FUNCTION";
+        if (is(w, "CASE") || is(w, "END SELECT")) return w + " without SELECT CASE";
         return w + " without IF";
     }
 
@@ -310,6 +321,12 @@ struct Parser {
         const std::string u = k.upper;
         if (k.dot) return memberstmt();
         if (ahead(1).kind == Tok::Op && is(ahead(1).text, "=") && !isstmtword(u)) return assign(b);
+        if (ahead(1).kind == Tok::Op && is(ahead(1).text, "(") && !isstmtword(u) && !findfunction(u) && !ol.proc(u))
+            return assign(b, true);
+        if (is(u, "LINE") && ahead(1).kind == Tok::Word && is(ahead(1).upper, "INPUT")) {
+            i += 2;
+            return input(p, true);
+        }
         ++i;
         if (is(u, "PRINT")) return print(p);
         if (is(u, "CLS") || is(u, "PAUSE")) return make(is(u, "CLS") ? Stmt::Cls : Stmt::Pause, p);
@@ -354,6 +371,52 @@ struct Parser {
         if (is(u, "EXIT")) return exitstmt(p);
         if (is(u, "DEFSTR") || is(u, "DEFINT") || is(u, "DEFDBL")) return defstmt(p, u);
         if (is(u, "DIM")) return dim(p);
+        if (is(u, "REDIM")) return redim(p);
+        if (is(u, "ERASE")) {
+            auto s = make(Stmt::Erase, p);
+            for (;;) {
+                if (cur().kind != Tok::Word || cur().dot) failhere("expected an array name after ERASE");
+                s->parts().names.push_back({cur().upper, cur().pos});
+                ++i;
+                if (!isop(",")) break;
+                ++i;
+            }
+            return s;
+        }
+        if (is(u, "CONST")) {
+            // CONST a = 1, b = 2 is one statement per name.
+            for (;;) {
+                auto s = make(Stmt::Const, p);
+                if (cur().kind != Tok::Word || cur().dot) failhere("expected a name after CONST");
+                s->name = cur().upper;
+                s->objpos = cur().pos;
+                ++i;
+                expectop("=", "'='");
+                s->args.push_back(expr());
+                if (!isop(",")) return s;
+                ++i;
+                b.push_back(std::move(s));
+            }
+        }
+        if (is(u, "SELECT")) return selectstmt(p);
+        if (is(u, "GOSUB")) {
+            auto s = make(Stmt::Gosub, p);
+            if (cur().kind != Tok::Word || cur().dot) failhere("expected a label after GOSUB");
+            s->name = cur().upper;
+            s->objpos = cur().pos;
+            ++i;
+            return s;
+        }
+        if (is(u, "RETURN")) return make(Stmt::Return, p);
+        if (is(u, "SWAP")) {
+            auto s = make(Stmt::Swap, p);
+            if (cur().kind != Tok::Word || cur().dot) failhere("expected a variable after SWAP");
+            s->target = item();
+            expectop(",", "',' and the second variable");
+            if (cur().kind != Tok::Word || cur().dot) failhere("expected a variable after ','");
+            s->args.push_back(item());
+            return s;
+        }
         if (is(u, "LET")) {
             if (cur().kind != Tok::Word) failhere("expected a variable after LET");
             if (cur().dot) return memberstmt(true);
@@ -379,19 +442,32 @@ struct Parser {
         fail(p, "unknown statement '" + k.text + "'");
     }
 
-    // assign = var "=" expr
-    StmtP assign(Block&) {
+    // assign = item "=" expr; element: name "(" stands at the start of
+    // the statement, which is no assignment without its "=".
+    StmtP assign(Block&, bool element = false) {
         const Token& k = cur();
         auto s = make(Stmt::Assign, k.pos);
         if (isstmtword(k.upper)) fail(k.pos, "'" + k.text + "' is a reserved word and cannot be assigned");
-        auto v = std::make_unique<Expr>(Expr::Var, k.pos);
-        v->name = k.upper;
-        ++i;
-        if (isop("(")) fail(cur().pos, "arrays are not supported yet");
+        std::string written = k.text;
+        s->target = item();
+        if (element && !isop("=")) fail(s->pos, "'" + written + "' is not a SUB");
         expectop("=", "'='");
-        s->target = std::move(v);
         s->args.push_back(expr());
         return s;
+    }
+
+    // item = name [ "(" args ")" ]: a variable or an array element.
+    ExprP item() {
+        const Token& k = cur();
+        ExprP e = std::make_unique<Expr>(Expr::Var, k.pos);
+        e->name = k.upper;
+        ++i;
+        if (isop("(")) {
+            e->k = Expr::Index;
+            e->parens = true;
+            e->args = arglist();
+        }
+        return e;
     }
 
     // member-stmt = obj "." name ( "=" expr | [ args ] )
@@ -455,23 +531,22 @@ struct Parser {
     }
 
     // input = "INPUT" [ string ("," | ";") ] var
-    StmtP input(Pos p) {
-        auto s = make(Stmt::Input, p);
+    // lineinput = "LINE" "INPUT" [ string ";" ] var
+    StmtP input(Pos p, bool whole = false) {
+        auto s = make(whole ? Stmt::LineInput : Stmt::Input, p);
         if (cur().kind == Tok::String) {
             auto prompt = std::make_unique<Expr>(Expr::Str, cur().pos);
             prompt->text = cur().text;
             ++i;
+            if (whole && !isop(";")) failhere("expected ';' after the LINE INPUT prompt");
             if (!isop(",") && !isop(";")) failhere("expected ',' or ';' after the INPUT prompt");
             ++i;
             s->args.push_back(std::move(prompt));
         } else {
             s->args.push_back(nullptr);
         }
-        if (cur().kind != Tok::Word || cur().dot) failhere("INPUT needs a text variable");
-        auto v = std::make_unique<Expr>(Expr::Var, cur().pos);
-        v->name = cur().upper;
-        ++i;
-        s->target = std::move(v);
+        if (cur().kind != Tok::Word || cur().dot) failhere(whole ? "LINE INPUT needs a text variable" : "INPUT needs a variable");
+        s->target = item();
         return s;
     }
 
@@ -557,7 +632,7 @@ struct Parser {
         return body;
     }
 
-    // for = "FOR" var "=" expr "TO" expr EOL block "NEXT" [ var ]
+    // for = "FOR" var "=" expr "TO" expr [ "STEP" expr ] EOL block "NEXT" [ var ]
     StmtP forstmt(Pos p) {
         auto s = make(Stmt::For, p);
         if (cur().kind != Tok::Word || cur().dot) failhere("expected the loop variable after FOR");
@@ -572,7 +647,10 @@ struct Parser {
         if (!isword("TO")) failhere("expected TO in the FOR statement");
         ++i;
         s->args.push_back(expr());
-        if (isword("STEP")) fail(cur().pos, "FOR ... STEP is not supported yet");
+        if (isword("STEP")) {
+            ++i;
+            s->args.push_back(expr());
+        }
         Block body = loopbody(*s, 'F', "NEXT", p, "FOR without NEXT");
         if (cur().kind == Tok::Word && !isword("ELSE")) {
             if (cur().upper != s->name) {
@@ -650,28 +728,39 @@ struct Parser {
             s->parts().names.push_back({cur().upper, cur().pos});
             s->parts().kinds.push_back(kind);
             ++i;
-            if (isop("(")) fail(cur().pos, "arrays are not supported yet");
+            if (isop("(")) fail(cur().pos, "arrays are declared with DIM");
             if (!isop(",")) break;
             ++i;
         }
         return s;
     }
 
-    // dim = "DIM" name "AS" type { "," name "AS" type }
-    StmtP dim(Pos p) {
-        auto s = make(Stmt::Dim, p);
+    // dim = "DIM" decl { "," decl }; decl = name "AS" type | name bounds [ "AS" type ]
+    // redim = "REDIM" [ "PRESERVE" ] name bounds [ "AS" type ] { "," ... }
+    StmtP dim(Pos p, bool re = false) {
+        auto s = make(re ? Stmt::Redim : Stmt::Dim, p);
         for (;;) {
-            if (cur().kind != Tok::Word || cur().dot) failhere("expected a variable name after DIM");
-            s->parts().names.push_back({cur().upper, cur().pos});
+            if (cur().kind != Tok::Word || cur().dot) failhere(re ? "expected an array name after REDIM" : "expected a variable name after DIM");
+            std::string name = cur().upper;
+            s->parts().names.push_back({name, cur().pos});
             ++i;
-            if (isop("(")) fail(cur().pos, "arrays are not supported yet");
-            if (!isword("AS")) failhere("expected AS and a type after the name");
-            ++i;
-            if (cur().kind != Tok::Word) failhere("expected a type after AS");
-            Kind k = typename_kind(cur().upper);
-            if (k == Kind::None) fail(cur().pos, "unknown type '" + cur().text + "'");
+            if (re && !isop("(")) failhere("expected the array's bounds in parentheses");
+            s->parts().bounds.push_back(isop("(") ? bounds() : std::vector<ExprP>{});
+            bool array = !s->parts().bounds.back().empty();
+            // Elements are integers unless the name or AS says otherwise.
+            Kind k = name.back() == '$' ? Kind::Str : Kind::Int;
+            if (isword("AS")) {
+                ++i;
+                if (cur().kind != Tok::Word) failhere("expected a type after AS");
+                k = typename_kind(cur().upper);
+                if (k == Kind::None) fail(cur().pos, "unknown type '" + cur().text + "'");
+                if (array && k != Kind::Int && k != Kind::Dbl && k != Kind::Str)
+                    fail(cur().pos, "an array holds INTEGER, DOUBLE or STRING elements");
+                ++i;
+            } else if (!array) {
+                failhere("expected AS and a type after the name");
+            }
             s->parts().kinds.push_back(k);
-            ++i;
             if (!isop(",")) break;
             ++i;
         }
@@ -761,6 +850,111 @@ struct Parser {
             commalist(s->args);
         }
         return s;
+    }
+
+    StmtP redim(Pos p) {
+        bool preserve = isword("PRESERVE");
+        if (preserve) ++i;
+        auto s = dim(p, true);
+        s->preserve = preserve;
+        return s;
+    }
+
+    // bounds = "(" [ expr "TO" ] expr { "," [ expr "TO" ] expr } ")", at most
+    // five dimensions: a lower bound (nullptr when not written) and an upper
+    // bound for each.
+    std::vector<ExprP> bounds() {
+        std::vector<ExprP> b;
+        expectop("(", "'('");
+        for (;;) {
+            if (b.size() == 10) failhere("an array has at most 5 dimensions");
+            ExprP e = expr();
+            if (isword("TO")) {
+                ++i;
+                b.push_back(std::move(e));
+                b.push_back(expr());
+            } else {
+                b.push_back(nullptr);
+                b.push_back(std::move(e));
+            }
+            if (!isop(",")) break;
+            ++i;
+        }
+        expectop(")", "')'");
+        return b;
+    }
+
+    // select = "SELECT" "CASE" expr EOL { "CASE" caseitems block } [ "CASE" "ELSE" block ] "END" "SELECT"
+    // Each CASE becomes a condition on the kept selector, so the statement
+    // is an IF chain from here on.
+    int selects = 0;
+    StmtP selectstmt(Pos p) {
+        expectword("CASE", "expected CASE after SELECT");
+        auto s = make(Stmt::Select, p);
+        s->args.push_back(expr());
+        auto keep = std::make_unique<Expr>(Expr::Var, p);
+        // No source name starts with a digit.
+        keep->name = "0SELECT" + std::to_string(++selects);
+        s->target = std::move(keep);
+        if (!ateos()) failhere("expected the end of the statement before " + shown());
+        std::string stop;
+        Block before = block({"CASE", "END SELECT"}, &stop);
+        if (!before.empty()) diag.error(before[0]->pos, "expected CASE before the first statement of SELECT CASE");
+        bool other = false;
+        for (;;) {
+            if (stop.empty()) fail(p, "SELECT CASE without END SELECT");
+            newstmt();
+            if (is(stop, "END SELECT")) {
+                i += 2;
+                return s;
+            }
+            if (other) diag.error(cur().pos, "CASE ELSE must be the last CASE");
+            ++i;
+            if (isword("ELSE")) {
+                ++i;
+                other = true;
+            } else {
+                s->parts().conds.push_back(caseitems(*s->target));
+            }
+            if (!ateos()) failhere("expected the end of the statement before " + shown());
+            s->parts().blocks.push_back(block({"CASE", "END SELECT"}, &stop));
+        }
+    }
+
+    // caseitems = caseitem { "," caseitem }; caseitem = expr [ "TO" expr ] | "IS" comparison expr
+    ExprP caseitems(const Expr& keep) {
+        auto kept = [&]() {
+            auto v = std::make_unique<Expr>(Expr::Var, keep.pos);
+            v->name = keep.name;
+            return v;
+        };
+        ExprP all;
+        for (;;) {
+            Pos ip = cur().pos;
+            ExprP one;
+            if (isword("IS")) {
+                ++i;
+                static const char* const cmps[] = {"=", "<>", "<", ">", "<=", ">="};
+                std::string op;
+                for (const char* c : cmps)
+                    if (cur().kind == Tok::Op && cur().text == c) op = c;
+                if (op.empty()) failhere("expected a comparison after IS");
+                ++i;
+                one = binary(op, ip, kept(), expr());
+            } else {
+                ExprP a = expr();
+                if (isword("TO")) {
+                    ++i;
+                    ExprP b = expr();
+                    one = binary("AND", ip, binary(">=", ip, kept(), std::move(a)), binary("<=", ip, kept(), std::move(b)));
+                } else {
+                    one = binary("=", ip, kept(), std::move(a));
+                }
+            }
+            all = all ? binary("OR", ip, std::move(all), std::move(one)) : std::move(one);
+            if (!isop(",")) return all;
+            ++i;
+        }
     }
 
     // ------------------------------------------------------------ expressions
@@ -1179,15 +1373,40 @@ Outline outline(const Source& src) {
                 j += 2;
                 start = linestart = false;
                 continue;
-            } else if (is(u, "GOTO") && t[j + 1].kind == Tok::Word) {
+            } else if ((is(u, "GOTO") || is(u, "GOSUB")) && t[j + 1].kind == Tok::Word) {
                 (in ? in->gotos : o.gotos).insert(t[j + 1].upper);
-            } else if (is(u, "DEFSTR") || is(u, "DEFINT") || is(u, "DEFDBL") || is(u, "DIM")) {
+            } else if (is(u, "DEFSTR") || is(u, "DEFINT") || is(u, "DEFDBL") || is(u, "DIM") || is(u, "REDIM")) {
                 Kind kind = is(u, "DEFSTR") ? Kind::Str : is(u, "DEFINT") ? Kind::Int : Kind::Dbl;
+                bool dim = is(u, "DIM") || is(u, "REDIM");
                 ++j;
+                if (is(u, "REDIM") && t[j].kind == Tok::Word && is(t[j].upper, "PRESERVE")) ++j;
                 while (t[j].kind == Tok::Word && !t[j].dot) {
                     std::string name = t[j].upper;
                     ++j;
-                    if (is(u, "DIM")) {
+                    if (dim && t[j].kind == Tok::Op && is(t[j].text, "(")) {
+                        // An array: its dimensions are the commas at the
+                        // parentheses' own level, plus one.
+                        ArrayDecl a;
+                        a.kind = name.back() == '$' ? Kind::Str : Kind::Int;
+                        int level = 0;
+                        for (; t[j].kind != Tok::End && t[j].kind != Tok::Eol; ++j) {
+                            if (t[j].kind != Tok::Op) continue;
+                            if (is(t[j].text, "(")) ++level;
+                            else if (is(t[j].text, ")") && --level == 0) break;
+                            else if (is(t[j].text, ",") && level == 1) ++a.dims;
+                        }
+                        if (t[j].kind != Tok::Op) break;
+                        ++j;
+                        if (t[j].kind == Tok::Word && is(t[j].upper, "AS") && t[j + 1].kind == Tok::Word) {
+                            a.kind = typename_kind(t[j + 1].upper);
+                            j += 2;
+                        }
+                        (in ? in->arrays : o.arrays).emplace(name, a);
+                        if (!(t[j].kind == Tok::Op && is(t[j].text, ","))) break;
+                        ++j;
+                        continue;
+                    }
+                    if (dim) {
                         if (!(t[j].kind == Tok::Word && is(t[j].upper, "AS")) || t[j + 1].kind != Tok::Word) break;
                         kind = typename_kind(t[j + 1].upper);
                         j += 2;

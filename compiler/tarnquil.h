@@ -133,27 +133,35 @@ struct StmtParts {
     std::vector<Block> blocks;
     std::vector<std::pair<std::string, Pos>> names;  // Defstr/Dim declarations
     std::vector<Kind> kinds;                        // Dim: the kind of each name
+    // Dim/Redim: per name, a lower bound (or nullptr) and an upper bound for
+    // each dimension; empty for a plain variable.
+    std::vector<std::vector<ExprP>> bounds;
 };
 
 struct Stmt {
     enum K : uint8_t {
         Nop, Assign, Print, Cls, Color, Locate, Input, Pause, Sleep, End, If, For, Do,
         Label, Goto, Exit, Defstr, Dim, Chdir, Kill, Shell, Environ, Randomize, Member,
-        Proc, Call, Declare
+        Proc, Call, Declare, Redim, Erase, Const, Select, Gosub, Return, Swap, LineInput
     } k;
     bool trailing = false;   // Print: ends with a separator; Member: written with parentheses
     // Do: test at the top or bottom, WHILE (true) or UNTIL (false).
     bool top = false, bottom = false, whiletest = true;
+    bool preserve = false;   // Redim: REDIM PRESERVE
     int number = 0;          // statement number, for one diagnostic each
     int loopid = 0;          // For/Do, and Exit: the loop left
     Pos pos;
     Pos objpos;
     Pos nextpos;             // For: where its NEXT stands; Member: the member's name
-    // Label/Goto label; For variable; Exit kind; Member name; Proc, Call
-    // and Declare: the procedure
+    // Label/Goto/Gosub label; For variable; Exit kind; Member name; Const
+    // name; Proc, Call and Declare: the procedure
     std::string name;
     std::string object;      // Member statement: object name
-    ExprP target;            // Assign: the variable or member written
+    // Assign: the variable, element or member written; Select: where the
+    // selector is kept while the cases test it; Swap: the first of the two.
+    ExprP target;
+    // For: start, end and, with STEP, the step; Select: the selector; Swap:
+    // the second item; Const: the value; Erase: the arrays (as Var).
     std::vector<ExprP> args;
     std::string seps;        // Print: the separator after each item (';', ',' or 0)
     std::unique_ptr<StmtParts> more;
@@ -175,6 +183,12 @@ struct Resource {
     std::string symbol;  // as first written: the image's symbol
     std::string file;  // as resolved
     Pos pos;
+};
+
+// An array as DIM declares it.
+struct ArrayDecl {
+    Kind kind = Kind::Int;  // of the elements
+    int dims = 1;
 };
 
 struct Param {
@@ -199,6 +213,7 @@ struct Proc {
     // Read ahead from its body: declarations, labels and GOTO targets.
     std::vector<std::pair<std::string, Kind>> decls;
     std::set<std::string> labels, gotos;
+    std::map<std::string, ArrayDecl> arrays;
 };
 
 // A procedure's header from its name on: fills p, or gives the fault and
@@ -206,10 +221,12 @@ struct Proc {
 bool procheader(Tokens& t, size_t& j, Proc& p, bool declare, Pos& errpos, std::string& error);
 
 // What a source declares anywhere in its text, read ahead of its
-// statements: the variables in order, the labels, the targets of GOTO, the
-// resources with the symbol each gets, and the procedures.
+// statements: the variables in order, the arrays, the labels, the targets of
+// GOTO and GOSUB, the resources with the symbol each gets, and the
+// procedures.
 struct Outline {
     std::vector<std::pair<std::string, Kind>> decls;
+    std::map<std::string, ArrayDecl> arrays;  // DIM and REDIM of name(...), the first of a name
     std::set<std::string> labels, gotos;
     std::map<std::string, std::string> resources;
     std::map<std::string, Proc> procs;
@@ -237,8 +254,9 @@ struct Reader {
 // are "PROC.NAME", and "PROC." is a FUNCTION's result.
 struct Variable {
     std::string name;  // the key
-    Kind kind = Kind::None;
+    Kind kind = Kind::None;  // an array's: of its elements
     bool byref = false;  // a BYREF parameter: an address of an INTEGER
+    int dims = 0;            // an array's dimensions; 0 for a plain variable
     Pos pos;
 };
 

@@ -16,7 +16,7 @@ const char* const reserved[] = {
 // Statements whose words are not reserved: they cannot name variables
 // either, and a line-start "word:" made of one is not a label.
 const char* const statements[] = {"CLS",   "COLOR", "LOCATE", "INPUT",   "PAUSE",     "SLEEP",
-                                  "CHDIR", "KILL",  "SHELL",  "ENVIRON", "RANDOMIZE", "LET", nullptr};
+                                  "CHDIR", "KILL",  "SHELL",  "ENVIRON", "RANDOMIZE", "LET",   "SWAP", nullptr};
 
 bool isstatement(const std::string& upper) {
     const char* const* words = statements;
@@ -49,7 +49,11 @@ const FuncInfo functions[] = {
     {"SHELL", 2, 2, "sn", Ty::Int, false},      {"DIR$", 0, 2, "sn", Ty::Str, true},
     {"THREADSTART", 2, 2, "rn", Ty::Int, false}, {"THREADWAIT", 1, 1, "n", Ty::Int, false},
     {"THREADALIVE", 1, 1, "n", Ty::Int, false}, {"VARPTR", 1, 1, "v", Ty::Int, false},
-    {"FIX", 1, 1, "n", Ty::Float, false},
+    {"MID$", 2, 3, "snn", Ty::Str, false},      {"ASC", 1, 1, "s", Ty::Int, false},
+    {"VAL", 1, 1, "s", Ty::Float, false},       {"SPACE$", 1, 1, "n", Ty::Str, false},
+    {"TRIM$", 1, 1, "s", Ty::Str, false},       {"ABS", 1, 1, "n", Ty::Float, false},
+    {"SGN", 1, 1, "n", Ty::Float, false},       {"SQR", 1, 1, "n", Ty::Float, false},
+    {"INT", 1, 1, "n", Ty::Float, false},       {"FIX", 1, 1, "n", Ty::Float, false},
     {nullptr, 0, 0, nullptr, Ty::None, false}};
 
 const FuncInfo* findfunction(const std::string& upper) {

@@ -34,9 +34,24 @@ CASES = [
     ("metacommands", '$APPTYPE GUI\n$RESOURCE r AS "missing.txt"\nPRINT 1: $APPTYPE CONSOLE\n$DEBUG\n',
      ["1:10: only $APPTYPE CONSOLE is supported", "2:16: resource file 'missing.txt' not found",
       "3:10: a metacommand stands alone at the start of a line", "4:1: unknown metacommand '$DEBUG'"]),
-    ("not-yet", "SELECT CASE 1\nPRINT 5 MOD 2\ndefint i\nFOR i = 1 TO 9 STEP 2\n",
-     ["1:1: SELECT is not supported yet", "2:9: the operator 'MOD' is not supported yet",
-      "4:16: FOR ... STEP is not supported yet"]),
+    ("select-case", 'SELECT CASE 1\nPRINT 1\nCASE 1\nEND SELECT\nSELECT CASE "a"\nCASE 1\nCASE ELSE\nCASE ELSE\nEND SELECT\n'
+     'CASE 2\nSELECT 1\nSELECT CASE 1\nCASE IS 2\n',
+     ["2:1: expected CASE before the first statement of SELECT CASE",
+      "6:6: a text cannot be compared with a number: use STR$ or LEN", "8:1: CASE ELSE must be the last CASE",
+      "10:1: CASE without SELECT CASE", "11:8: expected CASE after SELECT", "13:9: expected a comparison after IS"]),
+    ("step-gosub-swap-input", 'defint i\nFOR i = 1 TO 5 STEP 0.4\nNEXT\nFOR i = 1 TO 5 STEP "a"\nNEXT\nGOSUB nowhere\n'
+     'SWAP i, x$\nLINE INPUT i\nLINE INPUT "p", a$\nDIM f AS FILE\nINPUT f\nPRINT "a" MOD 2\n',
+     ["2:21: the STEP of a FOR loop cannot be 0", "4:21: STEP needs a number here, not a text",
+      "6:7: label 'nowhere' is not defined", "7:9: SWAP exchanges two variables of one type",
+      "8:12: LINE INPUT reads into a text variable", "9:15: expected ';' after the LINE INPUT prompt",
+      "11:7: 'f' is a FILE object and cannot be assigned", "12:11: a text and a number cannot be combined with 'MOD': use STR$"]),
+    ("constants", 'CONST n = 5\nn = 6\nCONST n = 7\nCONST m = n + x\nCONST z = 1 / 0, w = 1 \\ 0\nCONST t = "a" - "b"\n'
+     'CONST k$ = 5\nCONST q = LEN("a")\nDEFINT v\nCONST v = 1\nDIM a(n)\nPRINT n(1)\n',
+     ["2:1: 'n' is a constant, not a variable", "3:7: constant 'n' is defined twice", "4:15: 'x' is not a constant",
+      "5:13: division by zero in a constant",
+      "6:15: texts are joined with '+'; a constant's '-' needs numbers", "7:7: 'k$' ends in '$' and so holds text, not a number",
+      "8:11: a constant is made of numbers, texts, other constants and + - * / \\ MOD ^",
+      "10:7: 'v' is already declared as INTEGER", "12:7: 'n' is not an array"]),
     # ---- names and declarations
     ("undeclared", "count = 1\nPRINT total + 1\n", ["1:1: 'count' is not declared", "2:7: 'total' is not declared"]),
     ("reserved-names", "DEFINT next\nDIM print AS INTEGER\nDEFSTR str$\nDIM cls AS DATE\n",
@@ -47,7 +62,15 @@ CASES = [
     ("declaration-kinds", "DEFSTR name\nDEFINT n$\nDEFINT k\nDEFDBL k\nDIM f AS WIDGET\n",
      ["1:8: text variables end in '$': write 'name$'", "2:8: 'n$' ends in '$' and so holds text, not INTEGER",
       "4:8: 'k' is already declared as INTEGER", "5:10: unknown type 'WIDGET'"]),
-    ("arrays-not-yet", "DIM a(9)\n", ["1:6: arrays are not supported yet"]),
+    ("arrays", 'DIM a(3)\nPRINT a(1, 2)\nPRINT b(1)\nPRINT a\na = 1\nPRINT a("x")\nDIM a(2) AS DOUBLE\nDIM a(1, 2)\n'
+     'DIM f(2) AS FILE\nERASE q, i\nDIM c(1, 2, 3, 4, 5, 6)\nDIM s(1) AS STRING\nREDIM a\nDEFINT i(2)\nPRINT a$.Size\nDIM a$(1)\n',
+     ["2:7: 'a' takes 1 index, not 2", "3:7: 'b' is not declared", "4:7: 'a' is an array: write its indices in parentheses",
+      "5:1: 'a' is an array: write its indices in parentheses", "6:9: an array index needs a number here, not a text",
+      "7:5: 'a' is already declared as INTEGER", "8:5: 'a' is declared with 1 dimension, not 2",
+      "9:13: an array holds INTEGER, DOUBLE or STRING elements", "10:7: 'q' is not declared",
+      "11:22: an array has at most 5 dimensions", "12:5: text variables end in '$': write 's$'",
+      "13:8: expected the array's bounds in parentheses", "14:9: arrays are declared with DIM",
+      "15:7: 'a$' is an array: write its indices in parentheses"]),
     # ---- types and arguments
     ("text-for-number", 'defint i\ni = "a"\nx$ = 5\nSLEEP "1"\nPRINT LEN(5)\n',
      ["2:5: a text cannot be assigned to the number variable 'i'",
@@ -60,7 +83,8 @@ CASES = [
     ("argument-counts", 'PRINT LEFT$("a")\nPRINT INSTR("a")\nPRINT CHR$\nPRINT TIMER(1)\n',
      ["1:7: LEFT$ takes 2 arguments, not 1", "2:7: INSTR takes 2 to 3 arguments, not 1",
       "3:7: CHR$ needs an argument in parentheses", "4:7: TIMER takes 0 arguments, not 1"]),
-    ("not-a-function", "defint i\ni = i(2)\n", ["2:5: 'i' is not a function; arrays are not supported yet"]),
+    ("not-an-array", "defint i\ni = i(2)\ni(1) = 2\nfoo(1)\n",
+     ["2:5: 'i' is not an array", "3:1: 'i' is not an array", "4:1: 'foo' is not a SUB"]),
     # ---- objects and members
     ("members", 'DIM f AS FILE\nf.Opn "x", 0\nPRINT f.handle(1)\ndefint n\nPRINT n.Size\nf.Open "x"\nPRINT app.title\n'
      'app.title "x"\nf.Close = 1\n',

@@ -18,6 +18,14 @@ BUILDS = 24     # accepted mutants built in full
 TOKEN = re.compile(rb'"[^"\r\n]*"?|&[Hh][0-9A-Fa-f]+|[A-Za-z$][A-Za-z0-9_]*\$?|[0-9]+(?:\.[0-9]+)?|<>|<=|>=|\r\n|\n|[ \t]+|.', re.S)
 
 
+# Constructs no program uses, mutated alongside the programs.
+CONSTRUCTS = (b'CONST n = 4, t$ = "a" + "b"\r\nDIM a(n), m(1 TO 2, 3) AS DOUBLE, s$(2)\r\ndefint i, j\r\n'
+              b'FOR i = n TO 0 STEP -2: a(i) = i MOD 3 + i \\ 2: NEXT\r\nm(1, 2) = 2 ^ 0.5: s$(1) = MID$(t$, 2) + SPACE$(1)\r\n'
+              b'REDIM PRESERVE a(6): SWAP a(0), a(6): ERASE s$\r\nSELECT CASE a(2)\r\nCASE 1, 2 TO 3: GOSUB sub1\r\n'
+              b'CASE IS > 5: PRINT ABS(-1); INT(2.5); VAL("3")\r\nCASE ELSE: PRINT ASC(TRIM$(" x"))\r\nEND SELECT\r\n'
+              b'LINE INPUT "? "; s$(0): INPUT j\r\nEND\r\nsub1: PRINT SGN(-2); FIX(SQR(9)): RETURN\r\n')
+
+
 def sources():
     found = sorted(glob.glob(os.path.join(ROOT, "programs", "*", "*.bas")) + glob.glob(os.path.join(ROOT, "objmod", "*.bas"))
                    + glob.glob(os.path.join(ROOT, "examples", "*", "*.bas")))
@@ -25,7 +33,7 @@ def sources():
     for path in found:
         with open(path, "rb") as f:
             out.append((os.path.basename(path), f.read()))
-    return out
+    return out + [("constructs.bas", CONSTRUCTS)]
 
 
 def mutate(rng, text):

@@ -7,7 +7,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 from tqc import Workdir, run, tarnquil
 
-# (name, source, arguments, expected output, expected status)
+# (name, source, arguments, expected output, expected status[, standard input])
 CASES = [
     # ---- program structure, END and the exit status
     ("empty", "", (), b"", 0),
@@ -115,6 +115,53 @@ CASES = [
      b"2.51.5\r\n|87\r\n", 0),
     # ---- BYREF, VARPTR, a thread and a timer routine
     ("routines", 'DIM t AS TIMER\ndefint x, id, code, counter\nx = 25\nBump x\nBump x\nPRINT x\nid = THREADSTART(Worker, VARPTR(x))\ncode = THREADWAIT(id)\nPRINT code; " "; x\nt.ontimer = Tick\nt.interval = 20\nt.enabled = 1\nDO: SLEEP 0.01: LOOP UNTIL counter >= 1\nPRINT "ticked"; counter\nSUB Bump (BYREF p)\n  p = p + 1\nEND SUB\nFUNCTION Worker (BYREF p)\n  p = p * 2\n  Worker = 4\nEND FUNCTION\nSUB Tick\n  counter = counter + 1\nEND SUB\n', (), b"27\r\n4 54\r\nticked1\r\n", 0),
+    # ---- arrays: elements checked against the bounds; DIM and REDIM zero them
+    ("arrays", "DIM a(3), m(1 TO 2, -1 TO 1) AS DOUBLE, s$(2), b$(2) AS STRING\ndefint i, j\n"
+     "FOR i = 0 TO 3: a(i) = i * 10: NEXT\nPRINT a(0); a(3); a(1.5); a(a(1) / 10 + 1)\n"
+     "FOR i = 1 TO 2: FOR j = -1 TO 1: m(i, j) = i + j / 4: NEXT: NEXT\nPRINT m(1, -1); \" \"; m(2, 1); \" \"; m(1, 0)\n"
+     "s$(1) = \"ab\": s$(2) = s$(1) + \"c\": b$(0) = s$(2)\nPRINT s$(2); LEN(s$(0)); b$(0); UCASE$(s$(1))\n"
+     "a(2) = a(2) + 1: PRINT a(2)\n", (), b"0302020\r\n0.75 2.25 1\r\nabc0abcAB\r\n21\r\n", 0),
+    ("arrays-redim-erase", "defint i, n\nDIM a(2), t$(1)\nGOSUB fill\nREDIM PRESERVE a(3): GOSUB show\nREDIM PRESERVE a(1): "
+     "REDIM PRESERVE a(3): GOSUB show\nGOSUB fill: ERASE a: GOSUB show\nGOSUB fill: DIM a(3): GOSUB show\n"
+     "t$(0) = \"x\": t$(1) = STRING$(300, \"y\"): REDIM t$(2): PRINT LEN(t$(0)); LEN(t$(1))\n"
+     "t$(1) = \"z\": ERASE t$: PRINT LEN(t$(1)); \"|\"; t$(1); \"|\"\nEND\n"
+     "fill: FOR i = 0 TO 2: a(i) = i + 1: NEXT: RETURN\nshow: FOR i = 0 TO 3: PRINT a(i);: NEXT: PRINT: RETURN\n",
+     (), b'1230\r\n1200\r\n0000\r\n0000\r\n00\r\n0||\r\n', 0),
+    ("array-bounds", "DIM a(1 TO 3)\na(3) = 1: PRINT a(3)\nPRINT a(4)\n", (), b"1\r\nArray index error  \r\n", 4),
+    ("array-before-dim", "PRINT \"x\"\nPRINT a(0)\nDIM a(1)\n", (), b"x\r\nArray index error  \r\n", 4),
+    # ---- operators and functions beyond the programs' own
+    ("integer-operators", "defint i\ni = -7\nPRINT 7 MOD 3; i MOD 3; 7 MOD -3; 7 \\ 2; i \\ 2; 7.5 \\ 2; 2 ^ 10; 2 ^ -1; 9 ^ 0.5\n"
+     "PRINT 10 - 7 MOD 4; 2 * 3 \\ 4; -2 ^ 2; 7 \\ 2 MOD 2\ni = -2147483647 - 1: PRINT i \\ -1; i MOD -1\n"
+     "PRINT 1 MOD 0\n", (), b'1-113-3410240.53\r\n71-41\r\n-21474836480\r\nDivision by zero   \r\n', 7),
+    ("more-functions", "s$ = \"hello\"\nPRINT MID$(s$, 2, 3); \"|\"; MID$(s$, 4); \"|\"; MID$(s$, 9); \"|\"; MID$(s$, 0, 2); \"|\"\n"
+     "PRINT ASC(\"A\"); ASC(\"\"); ASC(MID$(s$, 2)); VAL(\" -12.5x\"); VAL(\"&HFF\"); VAL(\"z\")\n"
+     "PRINT \"[\"; SPACE$(3); \"]\"; LEN(SPACE$(-2)); \"[\"; TRIM$(\"  a b \" + CHR$(9)); \"]\"\n"
+     "PRINT ABS(-3); ABS(2.5); SGN(-2); SGN(0); SGN(0.1); SQR(16); INT(-2.5); INT(2.5); FIX(-2.5); FIX(2.7)\n"
+     "PRINT STR$(ABS(-3)); STR$(INT(7 / 2)); STR$(ASC(\"a\"))\n", (), b'ell|lo||he|\r\n65-1101-12.52550\r\n[   ]0[a b]\r\n32.5-1014-32-22\r\n3397\r\n', 0),
+    # ---- CONST, SELECT CASE, GOSUB, FOR ... STEP, SWAP, INPUT
+    ("constants", "CONST n = 3 + 4 * 2\nCONST half = n / 2, big = 2 ^ 40\nCONST t$ = \"ab\" + \"c\", q = n \\ 2 MOD 4\n"
+     "CONST neg = -n, wide = 2147483647 + 1\nDIM a(n)\nPRINT n; half; big; t$; q; neg; wide; LEN(t$)\na(n) = n: PRINT a(11)\n",
+     (), b'115.51099511627776abc1-1121474836483\r\n11\r\n', 0),
+    ("select-case", "defint i\nFOR i = 0 TO 6\n  SELECT CASE i\n  CASE 0: PRINT \"zero\";\n  CASE 1, 2: PRINT \"few\";\n"
+     "  CASE 3 TO 4, IS > 5: PRINT \"some\";\n  CASE ELSE\n    PRINT \"else\";\n  END SELECT\nNEXT\nPRINT\n"
+     "SELECT CASE HEX$(10)\nCASE HEX$(11): PRINT \"b\"\nCASE \"0000000A\": PRINT \"a\"\nEND SELECT\n"
+     "s$ = \"m\"\nSELECT CASE s$\nCASE \"a\" TO \"f\": PRINT \"early\"\nCASE IS >= \"g\": s$ = \"a\": PRINT \"late\"\nCASE ELSE: PRINT \"never\"\nEND SELECT\n"
+     "SELECT CASE 2.5\nCASE 2 TO 3: PRINT \"float\"\nEND SELECT\nSELECT CASE 1\nCASE ELSE: PRINT \"only else\"\nEND SELECT\n"
+     "SELECT CASE 1\nEND SELECT\n", (), b'zerofewfewsomesomeelsesome\r\na\r\nlate\r\nfloat\r\nonly else\r\n', 0),
+    ("gosub-return", "defint i\nGOSUB a: PRINT \"main\"\nFOR i = 1 TO 2: GOSUB b: NEXT: PRINT\nEND\n"
+     "a: PRINT \"a\": GOSUB b: PRINT\nRETURN\nb: PRINT \"b\";: RETURN\n", (), b'a\r\nb\r\nmain\r\nbb\r\n', 0),
+    ("return-without-gosub", "PRINT \"x\"\nRETURN\n", (), b"x\r\nNo GOSUB for RETURN\r\n", 8),
+    ("gosub-too-deep", "defint n\nagain: n = n + 1: IF n > 10000 THEN PRINT \"unbounded\": END\nGOSUB again\n", (),
+     b"GOSUB nesting limit\r\n", 9),
+    ("for-step", "defint i, s\nFOR i = 1 TO 10 STEP 3: PRINT i;: NEXT: PRINT \" \"; i\nFOR i = 10 TO 1 STEP -4: PRINT i;: NEXT: PRINT\n"
+     "FOR i = 1 TO 5 STEP -1: PRINT \"x\";: NEXT: FOR i = 5 TO 1 STEP 1: PRINT \"y\";: NEXT: PRINT i\n"
+     "s = 2: FOR i = 1 TO 6 STEP s: s = 5: PRINT i;: NEXT: PRINT\ns = 0: FOR i = 1 TO 3 STEP s: PRINT \"z\": NEXT: PRINT i\n"
+     "FOR i = 0 TO 2.5 STEP 1: PRINT i;: NEXT: PRINT\nFOR i = 2147483640 TO 2147483647 STEP 5: PRINT i;: NEXT: PRINT\n", (), b'14710 13\r\n1062\r\n5\r\n135\r\n1\r\n012\r\n21474836402147483645\r\n', 0),
+    ("input", "defint n\nLINE INPUT \"line? \"; a$\nINPUT \"n\", n\nDIM d AS DOUBLE, k(1)\nINPUT d: INPUT k(1)\nPRINT \"[\"; a$; \"]\"; n; d; k(1)\n",
+     (), b'line? n[a, b]2-12.57\r\n', 0, b"a, b\n2.5\n-1.25e1\n7,8\n"),
+    ("swap", "defint i, j\nDIM d AS DOUBLE, e AS DOUBLE, a(2)\ni = 1: j = 2: SWAP i, j: PRINT i; j\n"
+     "d = 1.5: e = -1: SWAP d, e: PRINT d; e\nx$ = \"x\": y$ = STRING$(300, \"y\"): SWAP x$, y$: PRINT LEN(x$); y$\n"
+     "a(0) = 5: SWAP a(0), a(2): SWAP i, a(0): PRINT a(0); a(2); i\n", (), b'21\r\n-11.5\r\n300x\r\n250\r\n', 0),
 ]
 
 
@@ -136,12 +183,12 @@ class GoldenTest(unittest.TestCase):
         cls.work.close()
 
     def test_cases(self):
-        for name, _source, args, output, status in CASES:
+        for name, _source, args, output, status, *stdin in CASES:
             with self.subTest(case=name):
                 built, _out, err = self.built[name]
                 self.assertEqual((built, err), (0, b""), err.decode())
                 # Files a case makes lie in the folder it runs in.
-                got = run(os.path.join(self.work.path, name), *args, cwd=self.work.path,
+                got = run(os.path.join(self.work.path, name), *args, stdin=stdin[0] if stdin else b"", cwd=self.work.path,
                           env=dict(os.environ, PATH="/usr/bin:/bin"))
                 self.assertEqual(got, (status, output))
 

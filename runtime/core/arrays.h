@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "descriptor.h"
+#include "heap.h"
 
 // The first 28 bytes are also a Descriptor, so that the buffer routines
 // take &a->buffer. The two views share only loc, pos, len, cap and base;
@@ -45,6 +46,22 @@ void arraydim(ArrayRecord* a, int32_t mode);
 char* arrayaddr(const ArrayRecord* a, const int32_t* indexes);
 // Returns address unchanged; run-time error 3 when it lies outside.
 char* arraycheck(ArrayRecord* a, char* address);
+
+// The indexes of one element as compiled code writes them in place:
+// arrayaddr(&a, Indexes{{i, j}}.at).
+struct Indexes {
+    int32_t at[5];
+};
+
+// Gives back the buffers of a text array's elements, before the array is
+// dimensioned afresh or erased; the elements are then zeroed.
+inline void arrayfreetexts(ArrayRecord* a) {
+    for (int32_t k = 0; k + (int32_t)sizeof(Descriptor) <= a->len; k += (int32_t)sizeof(Descriptor)) {
+        Descriptor* d = (Descriptor*)(a->loc + k);
+        if (d->base) memfree(d);
+        d->base = d->loc = nullptr;
+    }
+}
 
 // Bytes 0-9: an 80-bit x87 value (tag 0), or a text's pointer and length
 // in bytes 0-7 (any other tag). The tag is at bytes 10-11.

@@ -6,10 +6,10 @@
 #include "console/keyboard.h"
 #include "core/app.h"
 
-const char errormessages[7][20] = {
+const char errormessages[9][20] = {
     "Library not found  ", "Function not found ", "Insufficient memory",
     "Array index error  ", "Resource not found ", "Variant type error ",
-    "Division by zero   ",
+    "Division by zero   ", "No GOSUB for RETURN", "GOSUB nesting limit",
 };
 
 static bool inrterror;

@@ -10,9 +10,11 @@ enum : int32_t {
     ERR_RESOURCE = 4,
     ERR_VARIANT = 5,
     ERR_DIVISION = 6,
+    ERR_RETURN = 7,
+    ERR_GOSUB = 8,
 };
 
-// Seven rows of 19 characters, each followed by a NUL.
-extern const char errormessages[7][20];
+// Nine rows of 19 characters, each followed by a NUL.
+extern const char errormessages[9][20];
 
 [[noreturn]] void rterror(int32_t number, const char* detail = nullptr);
