@@ -6,7 +6,7 @@
 #
 #   tarnquil_add_program(NAME SOURCES src...
 #                        [RESOURCES name=file...] [DYNAMIC] [OBJECTS module...]
-#                        [IMAGE_NAME text])
+#                        [IMAGE_NAME text] [COMPILER_OPTIONS option...])
 #
 # A source ending in .bas is translated by the compiler tarnquil (the
 # TARNQUIL_COMPILER property names it) into C++ that is built like the
@@ -18,7 +18,8 @@
 # compiled modules: object files, or targets whose TQ_OBJECT property names
 # the object file they build. IMAGE_NAME is the program name the image
 # records after its signature, the output name the program was compiled
-# under (NAME when not given).
+# under (NAME when not given). COMPILER_OPTIONS go to tarnquil for each .bas
+# source (such as --key-pause).
 
 include_guard(GLOBAL)
 
@@ -27,7 +28,7 @@ include_guard(GLOBAL)
 set_property(GLOBAL PROPERTY TARNQUIL_SERIAL 1001)
 
 function(tarnquil_add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "DYNAMIC" "IMAGE_NAME" "SOURCES;RESOURCES;OBJECTS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DYNAMIC" "IMAGE_NAME" "SOURCES;RESOURCES;OBJECTS;COMPILER_OPTIONS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "tarnquil_add_program(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -111,7 +112,7 @@ char tq_signature[] = \"Tarnquil${serial}\\0\" \"${arg_IMAGE_NAME}\";
       get_filename_component(stem "${src}" NAME_WE)
       set(cpp ${CMAKE_CURRENT_BINARY_DIR}/tarnquil/${name}_${stem}.cpp)
       add_custom_command(OUTPUT ${cpp}
-        COMMAND ${compiler} --emit-cpp ${bas} -o ${cpp} --depfile ${cpp}.d
+        COMMAND ${compiler} --emit-cpp ${arg_COMPILER_OPTIONS} ${bas} -o ${cpp} --depfile ${cpp}.d
         DEPENDS ${bas} ${compiler} ${compilertarget}
         DEPFILE ${cpp}.d
         COMMENT "Translating ${src}"

@@ -34,7 +34,7 @@ const char* const usage =
     "  -o OUTPUT        where to write the program (or the translation)\n"
     "  --module         make an object module of the source's procedures\n"
     "                   (OUTPUT defaults to SOURCE.o)\n"
-    "  --check          report faults only; write nothing\n"
+    "  --check          report faults only; write nothing\n"    "  --key-pause      PAUSE reads its key at once instead of polling for it\n"
     "  --emit-cpp       write the C++ translation (OUTPUT defaults to SOURCE.cpp;\n"
     "                   '-o -' writes it to standard output)\n"
     "  --depfile FILE   with --emit-cpp: the files the translation depends on,\n"
@@ -173,7 +173,7 @@ std::string depquote(const std::string& p) {
 
 int main(int argc, char** argv) {
     std::string input, output, depfile;
-    bool checkonly = false, emitcpp = false, run = false, module = false;
+    bool checkonly = false, emitcpp = false, run = false, module = false, keypause = false;
     std::vector<std::string> runargs, objects;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -192,6 +192,8 @@ int main(int argc, char** argv) {
             checkonly = true;
         } else if (a == "--module") {
             module = true;
+        } else if (a == "--key-pause") {
+            keypause = true;
         } else if (a == "--emit-cpp") {
             emitcpp = true;
         } else if (a == "--run") {
@@ -244,6 +246,7 @@ int main(int argc, char** argv) {
     opt.sourcepath = input;
     opt.sourcesize = src.bytes.size();
     opt.module = module;
+    opt.keypause = keypause;
     Outline declared = outline(src);
     Tokens toks(src, diag);
     Reader reader(toks, src, diag, declared);

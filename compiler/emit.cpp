@@ -169,9 +169,13 @@ struct Emitter {
     std::string element(const Expr& e) {
         includes.insert("core/arrays.h");
         std::string a = "&" + var(e.name);
+        // A single index that is an INTEGER variable is read where it lies.
+        const Expr& first = *e.args[0];
+        if (e.args.size() == 1 && first.k == Expr::Var && first.ty == Ty::Int && first.name.find('*') == std::string::npos)
+            return "arrayelement(" + a + ", &" + var(first.name) + ")";
         std::string idx;
         for (const ExprP& i : e.args) idx += (idx.empty() ? "" : ", ") + i32(*i);
-        return "arraycheck(" + a + ", arrayaddr(" + a + ", Indexes{{" + idx + "}}.at))";
+        return "arrayelement(" + a + ", Indexes<" + std::to_string(e.args.size()) + ">{{" + idx + "}}.at)";
     }
 
     // A variable or an array element as a C++ lvalue of its own type.
@@ -189,35 +193,27 @@ struct Emitter {
     void dimension(const std::string& name, Kind kind, const std::vector<ExprP>& bounds, bool preserve) {
         includes.insert("core/arrays.h");
         std::string a = var(name);
-        bool lower = false;
-        for (size_t k = 0; k < bounds.size(); k += 2) lower = lower || bounds[k];
         if (kind == Kind::Str && !preserve) line("arrayfreetexts(&" + a + ");");
-        line(a + ".dims = " + std::to_string(bounds.size() / 2 - 1) + ";");
-        line(a + ".lbflag = " + (lower ? "1;" : "0;"));
+        std::string list;
         for (size_t k = 0; k < bounds.size(); k += 2) {
-            std::string d = std::to_string(k / 2);
             unit({bounds[k].get(), bounds[k + 1].get()});
-            line(a + ".L[" + d + "] = " + (bounds[k] ? i32(*bounds[k]) : "0") + ";");
-            line(a + ".U[" + d + "] = " + i32(*bounds[k + 1]) + ";");
+            list += (k ? ", " : "") + (bounds[k] ? i32(*bounds[k]) : std::string("0")) + ", " + i32(*bounds[k + 1]);
         }
-        line(a + ".S[0] = " + std::to_string(elementsize(kind)) + ";");
-        if (preserve) {
-            std::string was = "tqA" + std::to_string(++hidden);
-            decls += "static int32_t " + was + ";\n";
-            line(was + " = " + a + ".len < 0 ? 0 : " + a + ".len;");
-            line("arraydim(&" + a + ", 1);");
-            line("if (" + a + ".len > " + was + ") memfill(" + a + ".loc + " + was + ", " + a + ".len - " + was + ", 0);");
-        } else {
-            line("arraydim(&" + a + ", 0);");
-            line("memfill(" + a + ".loc, " + a + ".len, 0);");
-        }
+        line("arraydimension(&" + a + ", " + std::to_string(bounds.size() / 2) + ", Indexes<" + std::to_string(bounds.size()) +
+             ">{{" + list + "}}.at, " + std::to_string(elementsize(kind)) + ", " + (preserve ? "1" : "0") + ");");
     }
 
     std::string i32(const Expr& e) {
         switch (e.ty) {
             case Ty::Int: return num(e);
             case Ty::UInt: return "(int32_t)" + num(e);
-            case Ty::Long: return "narrow32(" + num(e) + ")";
+            case Ty::Long:
+                if (e.k == Expr::Binary && e.args[0]->ty == Ty::Int && e.args[1]->ty == Ty::Int) {
+                    const std::string& op = e.name;
+                    const char* f = is(op, "+") ? "add32(" : is(op, "-") ? "sub32(" : is(op, "*") ? "mul32(" : nullptr;
+                    if (f) return f + num(*e.args[0]) + ", " + num(*e.args[1]) + ")";
+                }
+                return "narrow32(" + num(e) + ")";
             default: return "fround(" + num(e) + ")";
         }
     }
@@ -658,7 +654,8 @@ struct Emitter {
                 if (is(m, "RAM")) return v + ".cap";
                 if (is(m, "HANDLE")) return v + ".fd";
                 if (is(m, "EOF")) return "(curfilefn = &" + v + ", fileeof())";
-                if (is(m, "READLINE")) return "(curfilefn = &" + v + ", ReadLine(&" + v + "))";
+                // ReadLine is given its stream; it reads nothing through curfilefn.
+                if (is(m, "READLINE")) return "ReadLine(&" + v + ")";
                 if (is(m, "WRITE") || is(m, "READ")) return transfer(v, m, arg(0));
                 if (is(m, "SAVETOFILE")) {
                     includes.insert("files/wholefile.h");
@@ -756,7 +753,7 @@ struct Emitter {
                 break;
             case Stmt::Pause:
                 includes.insert("console/keyboard.h");
-                line("PAUSE();");
+                line(opt.keypause ? "PAUSEKEY();" : "PAUSE();");
                 break;
             case Stmt::Color:
             case Stmt::Locate:
@@ -1097,13 +1094,13 @@ struct Emitter {
             used = true;
             em.includes.insert("errors/rterror.h");
             std::string back = prefix + "G" + std::to_string(++sites);
-            return "if (" + prefix + "n == " + std::to_string(depth) + ") rterror(ERR_GOSUB); " + prefix + "[" + prefix +
+            return "if (" + prefix + "n == " + std::to_string(depth) + ") rterrormore(ERR_GOSUB); " + prefix + "[" + prefix +
                    "n++] = &&" + back + "; goto " + label + "; " + back + ":;";
         }
         std::string ret(Emitter& em) {
             used = true;
             em.includes.insert("errors/rterror.h");
-            return "if (" + prefix + "n == 0) rterror(ERR_RETURN); goto *" + prefix + "[--" + prefix + "n];";
+            return "if (" + prefix + "n == 0) rterrormore(ERR_RETURN); goto *" + prefix + "[--" + prefix + "n];";
         }
         std::string storage() const {
             if (!used) return "";
@@ -1179,6 +1176,8 @@ struct Emitter {
         }
         if (b.ty == Ty::Float)
             line(counter + " = fround(" + num(b) + " - (long double)" + v + ");");
+        else if (b.ty == Ty::Int)
+            line(counter + " = sub32(" + num(b) + ", " + v + ");");
         else
             line(counter + " = narrow32((int64_t)" + num(b) + " - " + v + ");");
         line("if (" + counter + " >= 0) do {");
@@ -1331,10 +1330,6 @@ struct Emitter {
         out += procs;
         if (opt.module) return out;
         out += "\nint main() {\n";
-        // An array not yet dimensioned has no elements: with its element
-        // size set, every index of it is out of range.
-        for (const Variable& v : c.vars)
-            if (v.dims) out += "    " + slot(v.name) + ".S[0] = " + std::to_string(elementsize(v.kind)) + ";\n";
         out += body;
         out += "    return 0;\n}\n";
         return out;

@@ -286,6 +286,7 @@ struct EmitOptions {
     std::string sourcepath;  // for #line
     size_t sourcesize = 0;   // bytes of the source, to size the translation
     bool module = false;     // an object module: procedures only, exported
+    bool keypause = false;   // PAUSE reads its key at once rather than polling
 };
 
 // The emitter, one statement of the main body at a time; finish gives the

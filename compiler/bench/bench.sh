@@ -123,4 +123,16 @@ for name, then in rows:
     hand = handwritten(name)
     print("%-12s %6d %6s %6d  %5s  %5.3f" % (name, size, hand or "-", int(then),
                                             "%5.3f" % (size / hand) if hand else "-", size / int(then)))
+# Loops as the dialect compiles them against the same loops in C (gcc -O2),
+# each the best of 5 runs of the whole program.
+loops = os.path.join(here, "loops")
+print("== compiler: loops against C (best of 5)")
+for name, what in (("forstep", "FOR ... STEP, 100,000,000 passes"), ("select", "SELECT CASE of 10, 50,000,000 times")):
+    ours, theirs = os.path.join(work, name + "-bas"), os.path.join(work, name + "-c")
+    subprocess.run([tarnquil, os.path.join(loops, name + ".bas"), "-o", ours], check=True)
+    subprocess.run(["gcc", "-m32", "-O2", "-static", os.path.join(loops, name + ".c"), "-o", theirs], check=True)
+    same = subprocess.run([ours], stdout=subprocess.PIPE).stdout == subprocess.run([theirs], stdout=subprocess.PIPE).stdout
+    a, _ = best([ours])
+    b, _ = best([theirs])
+    print("%-38s %7.3f s  C %7.3f s  ratio %5.2f%s" % (what, a, b, a / b, "" if same else "  (results differ)"))
 PY

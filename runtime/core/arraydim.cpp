@@ -9,9 +9,12 @@ void arraydim(ArrayRecord* a, int32_t mode) {
         // A size past 32 bits would wrap to a small buffer whose elements
         // overlap; no heap could give the real one.
         int32_t count;
-        if (__builtin_sub_overflow(a->U[k], a->L[k], &count) || __builtin_add_overflow(count, 1, &count) ||
-            __builtin_mul_overflow(t, count, &t))
+        if (__builtin_sub_overflow(a->U[k], a->L[k], &count) || __builtin_add_overflow(count, 1, &count))
             rterror(ERR_MEMORY);
+        // An upper bound below the lower one leaves the dimension empty; two
+        // such counts must not multiply into elements that do not exist.
+        if (count < 0) count = 0;
+        if (__builtin_mul_overflow(t, count, &t)) rterror(ERR_MEMORY);
     }
     if (mode == 0) {
         bufinit(&a->buffer, t);

@@ -46,11 +46,19 @@ void arraydim(ArrayRecord* a, int32_t mode);
 char* arrayaddr(const ArrayRecord* a, const int32_t* indexes);
 // Returns address unchanged; run-time error 3 when it lies outside.
 char* arraycheck(ArrayRecord* a, char* address);
+// The checked address of an element: arraycheck of arrayaddr, one call.
+char* arrayelement(ArrayRecord* a, const int32_t* indexes);
+// DIM and REDIM as compiled code runs them: dims dimensions of elements of
+// size bytes, bounds the lower and upper bound of each in turn. Every
+// element is zero afterwards, or with keep (REDIM PRESERVE) every element
+// beyond the old contents.
+void arraydimension(ArrayRecord* a, int32_t dims, const int32_t* bounds, int32_t size, int32_t keep);
 
 // The indexes of one element as compiled code writes them in place:
-// arrayaddr(&a, Indexes{{i, j}}.at).
+// arrayaddr(&a, Indexes<2>{{i, j}}.at), one per dimension.
+template <int N>
 struct Indexes {
-    int32_t at[5];
+    int32_t at[N];
 };
 
 // Gives back the buffers of a text array's elements, before the array is

@@ -41,6 +41,21 @@ inline int32_t fround(long double x) {
 // fround would store it: out of range gives 0x80000000.
 inline int32_t narrow32(int64_t x) { return x == (int32_t)x ? (int32_t)x : INT32_MIN; }
 
+// The same for one sum, difference or product of two integers, in fewer
+// instructions than the 64-bit form.
+inline int32_t add32(int32_t a, int32_t b) {
+    int32_t r;
+    return __builtin_add_overflow(a, b, &r) ? INT32_MIN : r;
+}
+inline int32_t sub32(int32_t a, int32_t b) {
+    int32_t r;
+    return __builtin_sub_overflow(a, b, &r) ? INT32_MIN : r;
+}
+inline int32_t mul32(int32_t a, int32_t b) {
+    int32_t r;
+    return __builtin_mul_overflow(a, b, &r) ? INT32_MIN : r;
+}
+
 inline long double VAL(Text t) { return VAL(t.ptr, t.len); }
 
 // ABS, SGN and SQR on the unit. SQR of a negative number is NaN.

@@ -6,10 +6,9 @@
 #include "console/keyboard.h"
 #include "core/app.h"
 
-const char errormessages[9][20] = {
+const char errormessages[6][20] = {
     "Library not found  ", "Function not found ", "Insufficient memory",
     "Array index error  ", "Resource not found ", "Variant type error ",
-    "Division by zero   ", "No GOSUB for RETURN", "GOSUB nesting limit",
 };
 
 static bool inrterror;
@@ -18,8 +17,9 @@ static bool inrterror;
 // be waited for, so the status it ends with is kept for THREADWAIT.
 extern "C" __attribute__((weak, visibility("hidden"))) void threadexit(int32_t status);
 
-void rterror(int32_t number, const char* detail) {
-    const char* row = errormessages[number];
+void rterror(int32_t number, const char* detail) { rterrorrow(errormessages[number], number, detail); }
+
+void rterrorrow(const char* row, int32_t number, const char* detail) {
     if (inrterror) {
         // The message itself could not be built (memory is exhausted and
         // the temporary had no buffer yet): write the row as it stands.

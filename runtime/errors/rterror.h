@@ -14,7 +14,15 @@ enum : int32_t {
     ERR_GOSUB = 8,
 };
 
-// Nine rows of 19 characters, each followed by a NUL.
-extern const char errormessages[9][20];
+// Six rows of 19 characters, each followed by a NUL.
+extern const char errormessages[6][20];
+// The rows of the errors from ERR_DIVISION on, which only the dialect's
+// own statements raise: a table of their own, linked only where used.
+extern const char moreerrormessages[3][20];
 
+// The six errors of the runtime, ERR_LIBRARY to ERR_VARIANT.
 [[noreturn]] void rterror(int32_t number, const char* detail = nullptr);
+// The exit itself: the row, the detail, status number + 1.
+[[noreturn]] void rterrorrow(const char* row, int32_t number, const char* detail);
+// rterror for the numbers from ERR_DIVISION on.
+[[noreturn]] void rterrormore(int32_t number);

@@ -197,6 +197,46 @@ TEST(Arrays, RedimKeepingContentsOfAFreshRecord) {
     for (int32_t i = 0; i <= 9; ++i) EXPECT_EQ(*element(a, i), 0);
 }
 
+// DIM and REDIM as compiled code runs them: every element zero after a
+// DIM, even in a buffer that is kept; PRESERVE zeroes only what it adds.
+TEST(Arrays, DimensionAsCompiledCodeRunsIt) {
+    ArrayRecord a{};
+    const int32_t two[] = {1, 3, -1, 1};
+    arraydimension(&a, 2, two, 4, 0);
+    EXPECT_EQ((int)a.dims, 1);
+    EXPECT_EQ((int)a.lbflag, 1);
+    EXPECT_EQ(a.len, 36);
+    const int32_t at[] = {3, 1};
+    *(int32_t*)arrayelement(&a, at) = 5;
+    EXPECT_EQ(*(int32_t*)(a.loc + 32), 5);
+
+    const int32_t ten[] = {0, 9};
+    arraydimension(&a, 1, ten, 4, 0);
+    EXPECT_EQ((int)a.lbflag, 0);
+    for (int32_t i = 0; i <= 9; ++i) *(int32_t*)arrayelement(&a, &i) = 100 + i;
+    const int32_t four[] = {0, 4}, eight[] = {0, 8};
+    arraydimension(&a, 1, four, 4, 1);
+    arraydimension(&a, 1, eight, 4, 1);
+    for (int32_t i = 0; i <= 8; ++i) EXPECT_EQ(*(int32_t*)arrayelement(&a, &i), i <= 4 ? 100 + i : 0) << i;
+    arraydimension(&a, 1, four, 4, 0);
+    for (int32_t i = 0; i <= 4; ++i) EXPECT_EQ(*(int32_t*)arrayelement(&a, &i), 0) << i;
+}
+
+TEST(ArraysDeathTest, ElementOfAnArrayNotDimensioned) {
+    ArrayRecord a{};  // not even its element size is set
+    int32_t i = 0;
+    EXPECT_EXIT(arrayelement(&a, &i), testing::ExitedWithCode(4), "");
+}
+
+// An upper bound below the lower one leaves a dimension empty: two of them
+// do not multiply into elements.
+TEST(ArraysDeathTest, EmptyDimensionsHaveNoElements) {
+    ArrayRecord a = declare(4, {{0, -3}, {0, -3}}, false);
+    EXPECT_EQ(a.len, 0);
+    int32_t at[] = {0, 0};
+    EXPECT_EXIT(arrayelement(&a, at), testing::ExitedWithCode(4), "");
+}
+
 TEST(Variants, NumbersKeepAll80Bits) {
     const long double numbers[] = {0.0L, -2.5L, 1.0L + 0x1p-63L, 1e4000L, -1e-4000L};
     for (long double x : numbers) {

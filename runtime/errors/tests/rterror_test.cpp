@@ -11,6 +11,7 @@ namespace {
 // The message goes to standard output; the death test reads standard error.
 [[noreturn]] void raise(int32_t number, const char* detail) {
     hstdout = 2;
+    if (number >= ERR_DIVISION) rterrormore(number);
     rterror(number, detail);
 }
 
@@ -27,6 +28,8 @@ TEST(Rterror, RowsDetailAndStatus) {
         {4, nullptr, "^Resource not found \r\n$"},
         {5, nullptr, "^Variant type error \r\n$"},
         {6, nullptr, "^Division by zero   \r\n$"},
+        {7, nullptr, "^No GOSUB for RETURN\r\n$"},
+        {8, nullptr, "^GOSUB nesting limit\r\n$"},
         {0, "", "^Library not found  \r\n$"},
     };
     for (const Case& c : cases) {
@@ -37,6 +40,7 @@ TEST(Rterror, RowsDetailAndStatus) {
 
 TEST(Rterror, RowsAreNineteenCharacters) {
     for (const char* row : errormessages) EXPECT_EQ(strlen(row), 19u) << row;
+    for (const char* row : moreerrormessages) EXPECT_EQ(strlen(row), 19u) << row;
 }
 
 }  // namespace

@@ -32,7 +32,19 @@ for kind in dir c; do
 done | awk '{ printf "%-26s %8.3f calls per entry\n", ($1 == "dir" ? "DIR$" : "readdir + stat in C"), $2 / 10000 }'
 
 echo "== dirfunc's SortLines (selection sort)"
-"$build/benchbin/sort_bench"
+# The program built from dirfunc.bas's own SortLines$: runs with five sorts
+# against runs with none, the best of three each.
+/usr/bin/python3 - "$build/benchbin/sort_bench" <<'PY'
+import subprocess, sys, time
+def best(*args):
+    times = []
+    for _ in range(3):
+        t = time.perf_counter()
+        subprocess.run([sys.argv[1]] + list(args), check=True, stdout=subprocess.DEVNULL)
+        times.append(time.perf_counter() - t)
+    return min(times)
+print("SortLines, 2000 names     %d us" % ((best("5") - best("0")) / 5 * 1e6))
+PY
 
 echo "== files programs, size on disk (bytes)"
 for p in statrec dirfunc pathtest; do
