@@ -1018,12 +1018,18 @@ struct Checker {
                 diag.error(s.pos, "this statement" + std::string(why));
                 return;
         }
-        if (s.k == Stmt::Dim)
+        if (s.k == Stmt::Dim) {
+            for (const auto& b : s.parts().bounds)
+                if (!b.empty()) {
+                    diag.error(s.pos, "arrays" + std::string(why));
+                    return;
+                }
             for (Kind k : s.parts().kinds)
                 if (k != Kind::Int && k != Kind::Str) {
                     diag.error(s.pos, std::string(kindname(k)) + " variables" + why);
                     return;
                 }
+        }
         if (s.k == Stmt::Assign && s.target->k == Expr::Member) {
             diag.error(s.target->pos, "members" + std::string(why));
             return;
@@ -1042,7 +1048,8 @@ struct Checker {
                         return e;
                     break;
                 case Expr::Binary:
-                    if (e->args.empty() || e->args[0]->ty == Ty::Str) return e;
+                    // \ and MOD divide through the runtime.
+                    if (e->args.empty() || e->args[0]->ty == Ty::Str || is(e->name, "\\") || is(e->name, "MOD")) return e;
                     break;
                 default: break;
             }

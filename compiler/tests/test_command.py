@@ -59,13 +59,15 @@ class CommandTest(unittest.TestCase):
         self.assertEqual(run(os.path.join(self.work.path, "main")), (42, b"hi you1\r\nhi you2\r\nhi 1\r\n"))
         # A module has procedures only, and reaches the runtime through its
         # six entry points alone.
-        bad = self.work.write("bad.bas", 'PRINT 1\nSUB A\n  CLS\n  PRINT 1.5\nEND SUB\n')
+        bad = self.work.write("bad.bas", 'PRINT 1\nSUB A\n  CLS\n  PRINT 1.5\n  DIM b(3)\n  PRINT 7 \\ 2\nEND SUB\n')
         status, _, err = tarnquil("--module", bad)
         self.assertEqual(status, 1)
         self.assertEqual([l.split(": error: ")[1] for l in err.decode().splitlines() if ": error: " in l], [
             "a module has no main body: statements stand inside a SUB or FUNCTION",
             "this statement cannot be used in a module, which reaches the runtime only to print and to assign texts",
-            "floating-point values cannot be used in a module, which reaches the runtime only to print and to assign texts"])
+            "floating-point values cannot be used in a module, which reaches the runtime only to print and to assign texts",
+            "arrays cannot be used in a module, which reaches the runtime only to print and to assign texts",
+            "this cannot be used in a module, which reaches the runtime only to print and to assign texts"])
 
     def test_library_declaration_links_dynamically(self):
         src = self.work.write("lib.bas", 'PRINT "before"\nDECLARE SUB Nothing LIB "./nolib.so"\nPRINT "after"\n')
