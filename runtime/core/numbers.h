@@ -69,6 +69,26 @@ inline long double SQR(long double x) {
     return x;
 }
 
+// An x87 value rounded to a whole number in one of the unit's rounding
+// modes (the control word's bits 10-11: 0x0400 down, 0x0c00 toward zero),
+// the mode in force put back after. One block, so the compiler cannot
+// move the rounding outside the setting.
+inline long double frndmode(long double x, uint16_t mode) {
+    uint16_t saved, set;
+    __asm__("fnstcw %1\n\t"
+            "movzwl %1, %%eax\n\t"
+            "andl $0xf3ff, %%eax\n\t"
+            "orl %3, %%eax\n\t"
+            "movw %%ax, %2\n\t"
+            "fldcw %2\n\t"
+            "frndint\n\t"
+            "fldcw %1"
+            : "+t"(x), "=m"(saved), "=m"(set)
+            : "ri"((uint32_t)mode)
+            : "eax");
+    return x;
+}
+
 // STR$ as compiled code uses it.
 inline Text STR$(int32_t v) { return hSTR$(v, KIND_INT); }
 inline Text STR$(long double v) { return hSTR$(v); }
