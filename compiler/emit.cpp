@@ -1191,24 +1191,30 @@ struct Emitter {
 
     // FOR ... STEP: the step and the end read once; floor((end - start) /
     // step) + 1 passes when that is positive, none otherwise (a step of 0
-    // included). The count may pass 32 bits.
+    // included). The loop variable is 32 bits, so 2^32 passes are as many
+    // as a loop can tell apart: the count is kept in 32 bits, as passes - 1.
     void stepfor(const Stmt& s, const std::string& v) {
         const Expr& b = *s.args[1];
         const Expr& st = *s.args[2];
         std::string n = std::to_string(s.loopid);
         std::string q = "tqQ" + n, step = "tqS" + n, count = "tqC" + n;
-        decls += "static long double " + q + ";\nstatic int32_t " + step + ";\nstatic int64_t " + count + ";\n";
+        decls += "static long double " + q + ";\nstatic int32_t " + step + ";\nstatic uint32_t " + count + ";\n";
+        unit({&b});
         line(q + " = " + f80(b) + ";");
         unit({&st});
         line(step + " = " + i32(st) + ";");
         line(q + " = " + step + " ? ffloor((" + q + " - " + v + ") / " + step + ") : -1;");
-        line(count + " = " + q + " >= 0 ? (" + q + " < 4e18L ? (int64_t)" + q + " : (int64_t)4e18L) : -1;");
-        line("if (" + count + " >= 0) do {");
+        line("if (" + q + " >= 0) {");
+        ++depth;
+        line(count + " = " + q + " < 4294967295.0L ? (uint32_t)(int64_t)" + q + " : 4294967295u;");
+        line("do {");
         ++depth;
         block(s.parts().blocks[0]);
         line(v + " = (int32_t)((uint32_t)" + v + " + (uint32_t)" + step + ");");
         --depth;
-        line("} while (--" + count + " >= 0);");
+        line("} while (" + count + "-- != 0);");
+        --depth;
+        line("}");
         if (exits.count(s.loopid)) body += "tqX" + n + ":;\n";
     }
 

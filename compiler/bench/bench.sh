@@ -118,19 +118,21 @@ with open(os.path.join(here, "handsizes.txt")) as f:
 for name, then in rows:
     bas = os.path.join(root, "programs", name if name != "cmdline" else "resdump", name + ".bas")
     exe = os.path.join(work, name)
-    subprocess.run([tarnquil, bas, "-o", exe] + ([module] if name == "objlink" else []), check=True)
+    options = {"objlink": [module], "dirfunc": ["--key-pause"]}.get(name, [])
+    subprocess.run([tarnquil, bas, "-o", exe] + options, check=True)
     size = os.path.getsize(exe)
     hand = handwritten(name)
     print("%-12s %6d %6s %6d  %5s  %5.3f" % (name, size, hand or "-", int(then),
                                             "%5.3f" % (size / hand) if hand else "-", size / int(then)))
-# Loops as the dialect compiles them against the same loops in C (gcc -O2),
-# each the best of 5 runs of the whole program.
+# Loops as the dialect compiles them against the same loops in C, built
+# with the -Os the programs are built with; each the best of 5 runs of the
+# whole program.
 loops = os.path.join(here, "loops")
 print("== compiler: loops against C (best of 5)")
 for name, what in (("forstep", "FOR ... STEP, 100,000,000 passes"), ("select", "SELECT CASE of 10, 50,000,000 times")):
     ours, theirs = os.path.join(work, name + "-bas"), os.path.join(work, name + "-c")
     subprocess.run([tarnquil, os.path.join(loops, name + ".bas"), "-o", ours], check=True)
-    subprocess.run(["gcc", "-m32", "-O2", "-static", os.path.join(loops, name + ".c"), "-o", theirs], check=True)
+    subprocess.run(["gcc", "-m32", "-Os", "-static", os.path.join(loops, name + ".c"), "-o", theirs], check=True)
     same = subprocess.run([ours], stdout=subprocess.PIPE).stdout == subprocess.run([theirs], stdout=subprocess.PIPE).stdout
     a, _ = best([ours])
     b, _ = best([theirs])
