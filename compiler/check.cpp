@@ -43,6 +43,7 @@ struct Checker {
         std::string bytes;
     };
     std::map<std::string, Constant> consts;
+    bool isconst(const std::string& name) const { return !consts.empty() && consts.count(name); }
 
     // Every declaration of the text holds from the start, the first of a
     // name winning; faults in them are reported where they stand.
@@ -114,7 +115,7 @@ struct Checker {
             diag.error(p, bad);
             return;
         }
-        if (consts.count(name)) {
+        if (isconst(name)) {
             diag.error(p, "'" + sp(p, name) + "' is a constant");
             return;
         }
@@ -144,7 +145,7 @@ struct Checker {
     // The variable a name stands for; text names need no declaration. The
     // name becomes the variable's key.
     const Variable* lookup(std::string& name, Pos p) {
-        if (consts.count(name)) {
+        if (isconst(name)) {
             diag.error(p, "'" + sp(p, name) + "' is a constant, not a variable");
             return nullptr;
         }
@@ -199,7 +200,7 @@ struct Checker {
         if (!found || !found->dims) {
             std::string bad = badname(e->name, e->pos);
             if (!bad.empty()) diag.error(e->pos, bad);
-            else if (!found && !consts.count(e->name)) diag.error(e->pos, "'" + sp(e->pos, e->name) + "' is not declared");
+            else if (!found && !isconst(e->name)) diag.error(e->pos, "'" + sp(e->pos, e->name) + "' is not declared");
             else diag.error(e->pos, "'" + sp(e->pos, e->name) + "' is not an array");
             return;
         }
@@ -343,7 +344,7 @@ struct Checker {
             diag.error(p, "'" + sp(p, s.name) + "' ends in '$' and so holds text, not a number");
             return;
         }
-        if (consts.count(s.name)) {
+        if (isconst(s.name)) {
             diag.error(p, "constant '" + sp(p, s.name) + "' is defined twice");
             return;
         }
@@ -376,7 +377,7 @@ struct Checker {
             case Expr::Num: e->ty = e->isint ? Ty::Int : Ty::Float; return;
             case Expr::Str: e->ty = Ty::Str; return;
             case Expr::Var: {
-                auto c = consts.find(e->name);
+                auto c = consts.empty() ? consts.end() : consts.find(e->name);
                 if (c != consts.end()) {
                     e = literal(c->second, e->pos);
                     return;

@@ -231,6 +231,7 @@ struct Outline {
     std::map<std::string, std::string> resources;
     std::map<std::string, Proc> procs;
     const Proc* proc(const std::string& upper) const {
+        if (procs.empty()) return nullptr;
         auto it = procs.find(upper);
         return it == procs.end() ? nullptr : &it->second;
     }
