@@ -38,7 +38,9 @@ std::string nearest(const std::string& u) {
                                         "SLEEP", "END",   "IF",    "FOR",     "NEXT",    "DO",
                                         "LOOP",  "WHILE", "WEND",  "GOTO",    "EXIT",    "DEFSTR",
                                         "DEFINT", "DEFDBL", "DIM", "CHDIR",   "KILL",    "SHELL",
-                                        "ENVIRON", "RANDOMIZE", "ELSE", "ELSEIF", "THEN", nullptr};
+                                        "ENVIRON", "RANDOMIZE", "ELSE", "ELSEIF", "THEN", "SUB", "FUNCTION",
+                                        "DECLARE", "CALL", "SELECT", "CASE", "GOSUB", "RETURN", "CONST",
+                                        "REDIM", "ERASE", "SWAP", nullptr};
     std::string best;
     int bestd = 3;
     for (int i = 0; words[i]; ++i) {
