@@ -257,6 +257,10 @@ int main(int argc, char** argv) {
         if (!checkonly && !diag.any()) emitter.statement(*s);
     }
     checker.finish();
+    // A program's resources lead its image; a module has none to bring.
+    diag.stmt = 0;
+    if (module)
+        for (const Resource& r : reader.resources()) diag.error(r.pos, "a module carries no resources: $RESOURCE belongs in the program");
     if (diag.any()) {
         diag.print();
         return 1;

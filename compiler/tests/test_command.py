@@ -69,6 +69,13 @@ class CommandTest(unittest.TestCase):
             "arrays cannot be used in a module, which reaches the runtime only to print and to assign texts",
             "this cannot be used in a module, which reaches the runtime only to print and to assign texts"])
 
+    def test_module_has_no_resources(self):
+        self.work.write("note.txt", "x")
+        src = self.work.write("res.bas", '$RESOURCE note AS "note.txt"\nSUB A\nEND SUB\n')
+        status, _, err = tarnquil("--module", src)
+        self.assertEqual(status, 1)
+        self.assertIn(b":1:20: error: a module carries no resources: $RESOURCE belongs in the program", err)
+
     def test_library_declaration_links_dynamically(self):
         src = self.work.write("lib.bas", 'PRINT "before"\nDECLARE SUB Nothing LIB "./nolib.so"\nPRINT "after"\n')
         self.assertEqual(tarnquil(src), (0, b"", b""))
