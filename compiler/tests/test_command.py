@@ -74,7 +74,7 @@ class CommandTest(unittest.TestCase):
         src = self.work.write("res.bas", '$RESOURCE note AS "note.txt"\nSUB A\nEND SUB\n')
         status, _, err = tarnquil("--module", src)
         self.assertEqual(status, 1)
-        self.assertIn(b":1:20: error: a module carries no resources: $RESOURCE belongs in the program", err)
+        self.assertIn(b":1:19: error: a module carries no resources: $RESOURCE belongs in the program", err)
 
     def test_library_declaration_links_dynamically(self):
         src = self.work.write("lib.bas", 'PRINT "before"\nDECLARE SUB Nothing LIB "./nolib.so"\nPRINT "after"\n')
