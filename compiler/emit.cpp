@@ -332,15 +332,25 @@ struct Emitter {
         size_t volatiles = 0;
         for (size_t i = 0; i < args.size(); ++i)
             volatiles += p.params[i].kind == Kind::Str && volatiletext(*args[i]);
+        // Arguments that call procedures run left to right, as written:
+        // each is made into a hidden variable of its own first.
+        size_t calling = 0;
+        for (const ExprP& a : args) calling += callsproc(a.get());
         std::string pre, list;
         for (size_t i = 0; i < args.size(); ++i) {
             const Param& q = p.params[i];
             const Expr& a = *args[i];
             std::string v;
+            if (calling > 1 && callsproc(&a) && !q.byref && q.kind != Kind::Str) {
+                std::string h = newhidden(q.kind == Kind::Dbl ? "double" : "int32_t");
+                pre += h + " = " + (q.kind == Kind::Dbl ? "(double)" + f80(a) : i32(a)) + ", ";
+                list += (list.empty() ? "" : ", ") + h;
+                continue;
+            }
             if (q.byref) {
                 v = "(int32_t)(uintptr_t)&" + var(a.name);
             } else if (q.kind == Kind::Str) {
-                bool copy = volatiletext(a) && volatiles-- > 1;
+                bool copy = (volatiletext(a) && volatiles-- > 1) || (calling > 1 && callsproc(&a));
                 std::string t;
                 if (copy) {
                     pre += keep(a) + ", ";
