@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -1072,35 +1073,76 @@ struct Checker {
     }
 
     // Recursion is refused: every variable is static, so a second call
-    // would overwrite the first one's.
+    // would overwrite the first one's. The procedures that call themselves,
+    // directly or through others, are those of one strongly connected part
+    // of the call graph (found in one pass, Tarjan's way); each is reported
+    // at its first call that stays within its part.
     void finish() {
-        for (const auto& [name, p] : outline.procs) {
-            if (p.where != Proc::Here) continue;
-            for (const Edge& first : calls[name]) {
-                std::set<std::string> seen;
-                std::vector<std::string> todo{first.callee};
-                bool back = false;
-                while (!todo.empty() && !back) {
-                    std::string q = todo.back();
-                    todo.pop_back();
-                    if (q == name) {
-                        back = true;
-                        break;
+        std::vector<const Proc*> nodes;
+        std::map<std::string, int> number;
+        for (const auto& [name, p] : outline.procs)
+            if (p.where == Proc::Here) {
+                number[name] = (int)nodes.size();
+                nodes.push_back(&p);
+            }
+        const int n = (int)nodes.size();
+        std::vector<std::vector<std::pair<int, const Edge*>>> out(n);
+        for (int v = 0; v < n; ++v)
+            for (const Edge& e : calls[nodes[v]->name]) {
+                auto it = number.find(e.callee);
+                if (it != number.end()) out[v].push_back({it->second, &e});
+            }
+        std::vector<int> index(n, -1), low(n, 0), part(n, -1), stack;
+        std::vector<bool> onstack(n, false);
+        int counter = 0, parts = 0;
+        for (int root = 0; root < n; ++root) {
+            if (index[root] >= 0) continue;
+            std::vector<std::pair<int, size_t>> walk{{root, 0}};
+            index[root] = low[root] = counter++;
+            stack.push_back(root);
+            onstack[root] = true;
+            while (!walk.empty()) {
+                auto& [v, next] = walk.back();
+                if (next < out[v].size()) {
+                    int w = out[v][next++].first;
+                    if (index[w] < 0) {
+                        index[w] = low[w] = counter++;
+                        stack.push_back(w);
+                        onstack[w] = true;
+                        walk.push_back({w, 0});
+                    } else if (onstack[w]) {
+                        low[v] = std::min(low[v], index[w]);
                     }
-                    if (!seen.insert(q).second) continue;
-                    for (const Edge& e : calls[q]) todo.push_back(e.callee);
+                    continue;
                 }
-                if (!back) continue;
-                diag.stmt = first.stmt;
+                if (low[v] == index[v]) {
+                    int w;
+                    do {
+                        w = stack.back();
+                        stack.pop_back();
+                        onstack[w] = false;
+                        part[w] = parts;
+                    } while (w != v);
+                    ++parts;
+                }
+                int done = v;
+                walk.pop_back();
+                if (!walk.empty()) low[walk.back().first] = std::min(low[walk.back().first], low[done]);
+            }
+        }
+        std::vector<int> size(parts, 0);
+        for (int v = 0; v < n; ++v) ++size[part[v]];
+        for (int v = 0; v < n; ++v)
+            for (const auto& [w, e] : out[v]) {
+                if (part[w] != part[v] || (w != v && size[part[v]] == 1)) continue;
+                const Proc& p = *nodes[v];
+                diag.stmt = e->stmt;
                 diag.stmtmark = -1;
-                const Proc& callee = *outline.proc(first.callee);
-                diag.error(first.pos, first.callee == name
-                                          ? "'" + p.spelled + "' calls itself: recursion is not supported, since variables are static"
-                                          : "'" + p.spelled + "' calls itself through '" + callee.spelled +
+                diag.error(e->pos, w == v ? "'" + p.spelled + "' calls itself: recursion is not supported, since variables are static"
+                                          : "'" + p.spelled + "' calls itself through '" + nodes[w]->spelled +
                                                 "': recursion is not supported, since variables are static");
                 break;
             }
-        }
     }
 
     void memberstmt(Stmt& s) {

@@ -1425,9 +1425,10 @@ Outline outline(const Source& src) {
         ++j;
     }
     // A line-start "name:" that names a procedure is a call.
-    for (auto& [name, p] : o.procs) {
-        o.labels.erase(name);
-        for (auto& [other, q] : o.procs) q.labels.erase(name);
-    }
+    auto calls = [&](std::set<std::string>& labels) {
+        for (auto it = labels.begin(); it != labels.end();) it = o.procs.count(*it) ? labels.erase(it) : std::next(it);
+    };
+    calls(o.labels);
+    for (auto& [name, p] : o.procs) calls(p.labels);
     return o;
 }
