@@ -413,7 +413,8 @@ struct Emitter {
         std::string outer;
         outer.swap(body);
         int outerdepth = depth;
-        std::set<std::string> outergotos = gotos;
+        std::set<std::string> outergotos;
+        outergotos.swap(gotos);
         gotos = p.gotos;
         cur = &p;
         depth = 1;
@@ -438,7 +439,7 @@ struct Emitter {
         returns = outerreturns;
         body.swap(outer);
         depth = outerdepth;
-        gotos = outergotos;
+        gotos.swap(outergotos);
         cur = nullptr;
     }
 
