@@ -383,7 +383,7 @@ struct Checker {
                     e = literal(c->second, e->pos);
                     return;
                 }
-                if (!local(e->name) && !index.count(e->name) && outline.proc(e->name)) {
+                if (outline.proc(e->name) && !local(e->name) && !index.count(e->name)) {
                     proccall(e);
                     return;
                 }
