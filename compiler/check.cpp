@@ -51,6 +51,12 @@ struct Checker {
     Checker(const Outline& o, Diagnostics& d, bool m) : outline(o), diag(d), module(m) {
         for (const auto& [name, kind] : o.decls)
             if (kind != Kind::None && !index.count(name) && whynot(name, kind).empty()) add(name, kind, Pos{});
+        // Texts used without DEFSTR: the main body's, as its own first use
+        // would make them; names of anything else are left to the statements.
+        for (const std::string& name : o.texts)
+            if (!index.count(name) && !o.arrays.count(name) && !o.consts.count(name) && !o.proc(name) &&
+                whynot(name, Kind::Str).empty())
+                add(name, Kind::Str, Pos{});
         for (const auto& [name, a] : o.arrays)
             if ((a.kind == Kind::Int || a.kind == Kind::Dbl || a.kind == Kind::Str) && !index.count(name) &&
                 whynot(name, a.kind).empty()) {

@@ -1321,6 +1321,7 @@ Outline outline(const Source& src) {
     quiet.src = &src;
     Tokens t(src, quiet);
     bool start = true, linestart = true;
+    bool constlist = false;  // within a CONST statement
     // Declarations, labels and jumps belong to the procedure they stand in.
     Proc* in = nullptr;
     Proc spare;  // a procedure defined twice reads into this
@@ -1331,6 +1332,7 @@ Outline outline(const Source& src) {
             (k.kind == Tok::Word && (is(k.upper, "THEN") || is(k.upper, "ELSE")))) {
             linestart = k.kind == Tok::Eol;
             start = true;
+            constlist = false;
             ++j;
             continue;
         }
@@ -1421,6 +1423,17 @@ Outline outline(const Source& src) {
                 continue;
             }
         }
+        // A text name the main body uses is the main program's, wherever
+        // a procedure stands that uses it too; a name CONST defines is not.
+        if (!in && k.kind == Tok::Word && k.upper.size() > 1 && k.upper.back() == '$' && k.text[0] != '$' &&
+            !(j > 0 && t[j - 1].kind == Tok::Op && is(t[j - 1].text, "."))) {
+            bool defined = j > 0 && t[j + 1].kind == Tok::Op && is(t[j + 1].text, "=") &&
+                           ((t[j - 1].kind == Tok::Word && is(t[j - 1].upper, "CONST")) ||
+                            (constlist && t[j - 1].kind == Tok::Op && is(t[j - 1].text, ",")));
+            if (defined) o.consts.insert(k.upper);
+            else o.texts.insert(k.upper);
+        }
+        if (start && k.kind == Tok::Word && is(k.upper, "CONST")) constlist = true;
         start = linestart = false;
         ++j;
     }

@@ -230,6 +230,8 @@ struct Outline {
     std::set<std::string> labels, gotos;
     std::map<std::string, std::string> resources;
     std::map<std::string, Proc> procs;
+    std::set<std::string> texts;   // every name ending in '$' the main body uses
+    std::set<std::string> consts;  // of those, the ones CONST defines
     const Proc* proc(const std::string& upper) const {
         if (procs.empty()) return nullptr;
         auto it = procs.find(upper);

@@ -113,6 +113,10 @@ CASES = [
     ("procedures", 'defint n, r\ndefstr g$\ng$ = "global"\nShow\nShow()\nCALL Show\nCALL Show()\nGreet "a", 2\nGreet("b", 1)\nr = Twice(21): PRINT r; Twice(1) + Twice(2)\nPRINT Wrap$("x"); Wrap$(Wrap$("y"))\nPRINT Half(5); Half(3)\nPRINT Empty$; "|"; Early(0); Early(1)\nSUB Show\n  PRINT g$; " "; n\n  n = n + 1\nEND SUB\nSUB Greet (who$, times)\n  defint i\n  defstr g$\n  g$ = "local"\n  FOR i = 1 TO times: PRINT who$; g$; i: NEXT\nEND SUB\nFUNCTION Twice (x)\n  Twice = x * 2\nEND FUNCTION\nFUNCTION Wrap$ (t$)\n  Wrap$ = "[" + t$ + "]"\nEND FUNCTION\nFUNCTION Half (x AS DOUBLE) AS DOUBLE\n  Half = x / 2\nEND FUNCTION\nFUNCTION Empty$\nEND FUNCTION\nFUNCTION Early (k)\n  Early = 7\n  IF k THEN EXIT FUNCTION\n  Early = 8\nEND FUNCTION\n', (),
      b"global 0\r\nglobal 1\r\nglobal 2\r\nglobal 3\r\nalocal1\r\nalocal2\r\nblocal1\r\n426\r\n[x][[y]]\r\n"
      b"2.51.5\r\n|87\r\n", 0),
+    # A text the main body uses is the main program's, also in a procedure
+    # whose text stands before that use; one only the procedure uses is its own.
+    ("main-texts-in-procedures", 'SUB Show\n  PRINT "["; a$; "]"; c$\n  c$ = "p"\n  b$ = "q"\nEND SUB\na$ = "x"\nShow\nShow\nPRINT "{"; b$; "}"\n',
+     (), b"[x]\r\n[x]p\r\n{q}\r\n", 0),
     # Arguments that call procedures are made left to right.
     ("procedure-arguments-in-order", 'defint n\nShow Next1, Next1, Next1\nGreet Tag$, Tag$\nSUB Show (a, b, c)\n  PRINT a; b; c\nEND SUB\nSUB Greet (x$, y$)\n  PRINT x$; y$\nEND SUB\nFUNCTION Next1\n  n = n + 1\n  PRINT "n"; n;\n  Next1 = n\nEND FUNCTION\nFUNCTION Tag$\n  n = n + 1\n  Tag$ = STR$(n)\nEND FUNCTION\n', (), b"n1n2n3123\r\n45\r\n", 0),
     # ---- BYREF, VARPTR, a thread and a timer routine
