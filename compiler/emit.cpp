@@ -1203,7 +1203,7 @@ struct Emitter {
     // FOR ... STEP: the step and the end read once; floor((end - start) /
     // step) + 1 passes when that is positive, none otherwise (a step of 0
     // included). The loop variable is 32 bits, so 2^32 passes are as many
-    // as a loop can tell apart: the count is kept in 32 bits, as passes - 1.
+    // as a loop can tell apart: the count is kept in 32 bits, 2^32 as 0.
     void stepfor(const Stmt& s, const std::string& v) {
         const Expr& b = *s.args[1];
         const Expr& st = *s.args[2];
@@ -1217,13 +1217,13 @@ struct Emitter {
         line(q + " = " + step + " ? ffloor((" + q + " - " + v + ") / " + step + ") : -1;");
         line("if (" + q + " >= 0) {");
         ++depth;
-        line(count + " = " + q + " < 4294967295.0L ? (uint32_t)(int64_t)" + q + " : 4294967295u;");
+        line(count + " = " + q + " < 4294967295.0L ? (uint32_t)(int64_t)" + q + " + 1 : 0;");
         line("do {");
         ++depth;
         block(s.parts().blocks[0]);
         line(v + " = (int32_t)((uint32_t)" + v + " + (uint32_t)" + step + ");");
         --depth;
-        line("} while (" + count + "-- != 0);");
+        line("} while (--" + count + " != 0);");
         --depth;
         line("}");
         if (exits.count(s.loopid)) body += "tqX" + n + ":;\n";
