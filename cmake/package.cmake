@@ -31,6 +31,9 @@ set(TQ_INSTALL_DOCDIR share/doc/${TQ_PACKAGE_NAME})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/cmake/copyright
   DESTINATION ${TQ_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${TQ_INSTALL_DOCDIR}/examples)
+# The editors' highlighting grammar, with how to install it.
+install(FILES ${PROJECT_SOURCE_DIR}/editors/tarnquil.tmLanguage.json ${PROJECT_SOURCE_DIR}/editors/README.md
+  DESTINATION ${TQ_INSTALL_DOCDIR}/editors)
 # The README's picture, at the place its link names.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/colorstmt.svg DESTINATION ${TQ_INSTALL_DOCDIR}/docs)
 

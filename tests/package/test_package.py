@@ -234,7 +234,7 @@ class DebianPackageTest(unittest.TestCase):
         # What Debian expects beside the files: the copyright, a README (with
         # its picture) and the example.
         self.assertLessEqual({DOC + "/copyright", DOC + "/README.md", DOC + "/docs/colorstmt.svg",
-                              DOC + "/examples/hello/CMakeLists.txt"}, listed)
+                              DOC + "/examples/hello/CMakeLists.txt", DOC + "/editors/tarnquil.tmLanguage.json"}, listed)
         self.assertEqual(read(os.path.join(prefix, DOC, "README.md")), read(os.path.join(ROOT, "README.md")))
 
 
