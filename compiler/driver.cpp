@@ -363,6 +363,14 @@ int main(int argc, char** argv) {
         for (const std::string& x : externals)
             if (messages.find("undefined reference to `" + x + "'") != std::string::npos)
                 return failure("'" + x + "' is in none of the object modules named");
+        // A module's procedure may take a name the runtime or another module
+        // already gives a symbol: the user's to rename, not a fault here.
+        size_t twice = objects.empty() ? std::string::npos : messages.find("multiple definition of `");
+        if (twice != std::string::npos) {
+            size_t from = twice + 24, to = messages.find('\'', from);
+            return failure("'" + messages.substr(from, to == std::string::npos ? 0 : to - from) +
+                           "' is defined twice: by an object module named and by the runtime or another module");
+        }
         std::fprintf(stderr, "%s", messages.c_str());
         return failure("building " + output + " failed" +
                        (exists(rt.library) ? ": the C++ compiler refused the translation (a fault of tarnquil)" : ""));

@@ -107,7 +107,9 @@ struct Emitter {
     // A procedure as C++ names it.
     std::string procname(const Proc& p) {
         if (p.where == Proc::Lib) return "tqL_" + p.spelled;
-        if (p.where == Proc::External || opt.module) return p.spelled;
+        // Outside procedures keep their own symbol (an asm label) under a
+        // C++ name of ours, which no runtime header can have declared.
+        if (p.where == Proc::External || opt.module) return "tqE_" + p.spelled;
         return "p_" + lower(p.name);
     }
 
@@ -382,8 +384,9 @@ struct Emitter {
         return k == Kind::Int ? "int32_t" : k == Kind::Dbl ? "double" : k == Kind::Str ? "Text" : "void";
     }
 
-    // The C++ declaration of a procedure, without its ';' or body.
-    std::string signature(const Proc& p) {
+    // The C++ declaration of a procedure, without its ';' or body; the
+    // declaration (not the definition) names an outside one's symbol.
+    std::string signature(const Proc& p, bool declaration = false) {
         bool outside = p.where != Proc::Here || opt.module;
         std::string params;
         for (size_t i = 0; i < p.params.size(); ++i) {
@@ -395,7 +398,9 @@ struct Emitter {
         // Without parameters the two conventions are one, and a routine
         // given to the runtime as a value must be a plain function.
         std::string conv = outside || !p.params.empty() ? "__attribute__((stdcall)) " : "";
-        if (outside) return "extern \"C\" " + conv + ret + " " + procname(p) + "(" + params + ")";
+        if (outside)
+            return "extern \"C\" " + conv + ret + " " + procname(p) + "(" + params + ")" +
+                   (declaration ? " __asm__(\"" + p.spelled + "\")" : "");
         // A procedure that nothing calls is still a program's own (the linker drops it).
         return "[[maybe_unused]] static " + conv + ret + " " + procname(p) + "(" + params + ")";
     }
@@ -1301,7 +1306,7 @@ struct Emitter {
                 out += "DLLROUTINE_AS(" + std::string(p.isfunc ? "int32_t" : "void") + ", " + procname(p) + ", (" + params +
                        "), \"" + (p.alias.empty() ? p.spelled : p.alias) + "\");\n";
             } else {
-                out += signature(p) + ";\n";
+                out += signature(p, true) + ";\n";
                 if (opt.module) {
                     std::string dec = "_" + p.spelled + "@" + std::to_string(4 * p.params.size());
                     out += "__asm__(\".globl \\\"" + dec + "\\\"\\n.set \\\"" + dec + "\\\", " + p.spelled + "\");\n";

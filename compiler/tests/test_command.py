@@ -69,6 +69,15 @@ class CommandTest(unittest.TestCase):
             "arrays cannot be used in a module, which reaches the runtime only to print and to assign texts",
             "this cannot be used in a module, which reaches the runtime only to print and to assign texts"])
 
+    def test_module_name_taken_by_the_runtime(self):
+        # crlf is a name of the runtime's own data: the link says so plainly.
+        lib = self.work.write("clash.bas", "SUB crlf\nEND SUB\n")
+        self.assertEqual(tarnquil("--module", lib)[0], 0)
+        main = self.work.write("usec.bas", "DECLARE SUB crlf\ncrlf\n")
+        status, _, err = tarnquil(main, os.path.join(self.work.path, "clash.o"))
+        self.assertEqual(status, 2)
+        self.assertIn(b"'crlf' is defined twice: by an object module named and by the runtime or another module", err)
+
     def test_module_has_no_resources(self):
         self.work.write("note.txt", "x")
         src = self.work.write("res.bas", '$RESOURCE note AS "note.txt"\nSUB A\nEND SUB\n')
