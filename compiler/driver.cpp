@@ -34,7 +34,8 @@ const char* const usage =
     "  -o OUTPUT        where to write the program (or the translation)\n"
     "  --module         make an object module of the source's procedures\n"
     "                   (OUTPUT defaults to SOURCE.o)\n"
-    "  --check          report faults only; write nothing\n"    "  --key-pause      PAUSE reads its key at once instead of polling for it\n"
+    "  --check          report faults only; write nothing\n"
+    "  --key-pause      PAUSE reads its key at once instead of polling for it\n"
     "  --emit-cpp       write the C++ translation (OUTPUT defaults to SOURCE.cpp;\n"
     "                   '-o -' writes it to standard output)\n"
     "  --depfile FILE   with --emit-cpp: the files the translation depends on,\n"
@@ -326,7 +327,7 @@ int main(int argc, char** argv) {
     for (const std::string& inc : rt.includes) cmd.push_back("-I" + inc);
     cmd.push_back(cpp);
     if (module) {
-        // A module keeps its sections apart from nothing: one .text, one .data.
+        // A module is one .text and one .data, as an assembled one is.
         cmd.erase(std::find(cmd.begin(), cmd.end(), "-ffunction-sections"));
         cmd.erase(std::find(cmd.begin(), cmd.end(), "-fdata-sections"));
         cmd.push_back("-c");
