@@ -615,7 +615,6 @@ struct Emitter {
         }
         if (is(n, "ABS") || is(n, "SGN") || is(n, "SQR")) return n + "(" + f80(arg(0)) + ")";
         if (is(n, "INT")) return "ffloor(" + f80(arg(0)) + ")";
-        if (is(n, "FIX")) return "ftrunc(" + f80(arg(0)) + ")";
         if (is(n, "DIR$")) {
             includes.insert("files/dir.h");
             if (e.args.empty()) return "DIR$()";
