@@ -149,6 +149,13 @@ struct Checker {
         return it == index.end() ? nullptr : &out.vars[it->second];
     }
 
+    // The procedure a name stands for where no variable of the name is
+    // known, or nullptr.
+    const Proc* procnamed(const std::string& name) const {
+        const Proc* p = outline.proc(name);
+        return p && !local(name) && !index.count(name) ? p : nullptr;
+    }
+
     // The variable a name stands for; text names need no declaration. The
     // name becomes the variable's key.
     const Variable* lookup(std::string& name, Pos p) {
@@ -389,7 +396,7 @@ struct Checker {
                     e = literal(c->second, e->pos);
                     return;
                 }
-                if (outline.proc(e->name) && !local(e->name) && !index.count(e->name)) {
+                if (procnamed(e->name)) {
                     proccall(e);
                     return;
                 }
@@ -417,7 +424,7 @@ struct Checker {
             case Expr::Binary: binary(e); return;
             case Expr::Concat: e->ty = Ty::Str; return;
             case Expr::Index:
-                if (outline.proc(e->name) && !local(e->name) && !index.count(e->name)) proccall(e);
+                if (procnamed(e->name)) proccall(e);
                 else element(e);
                 return;
             case Expr::Proc: return;
@@ -477,7 +484,7 @@ struct Checker {
 
     // A routine named as a value: a SUB of this program without parameters.
     bool routine(const ExprP& e, const char* use) {
-        const Proc* p = e->k == Expr::Var && !local(e->name) && !index.count(e->name) ? outline.proc(e->name) : nullptr;
+        const Proc* p = e->k == Expr::Var ? procnamed(e->name) : nullptr;
         if (!p || p->isfunc || !p->params.empty() || p->where != Proc::Here) {
             diag.error(e->pos, std::string(use) + " needs the name of a SUB of this program without parameters");
             return false;
@@ -554,7 +561,7 @@ struct Checker {
         if (is(e->name, "THREADSTART")) {
             // THREADSTART(routine, value): a FUNCTION of one INTEGER parameter.
             const ExprP& r = e->args[0];
-            const Proc* p = r->k == Expr::Var && !local(r->name) && !index.count(r->name) ? outline.proc(r->name) : nullptr;
+            const Proc* p = r->k == Expr::Var ? procnamed(r->name) : nullptr;
             if (!p || !p->isfunc || p->result != Kind::Int || p->params.size() != 1 || p->params[0].kind != Kind::Int ||
                 p->where != Proc::Here) {
                 diag.error(r->pos, "THREADSTART needs the name of a FUNCTION of this program with one INTEGER parameter");
@@ -564,7 +571,7 @@ struct Checker {
             need(e->args[1], 'n', "THREADSTART");
         } else if (is(e->name, "VARPTR")) {
             ExprP& v = e->args[0];
-            const Variable* var = outline.proc(v->name) && !local(v->name) && !index.count(v->name) ? nullptr : lookup(v->name, v->pos);
+            const Variable* var = procnamed(v->name) ? nullptr : lookup(v->name, v->pos);
             if (!var) {
                 if (outline.proc(v->name)) diag.error(v->pos, "VARPTR needs a variable");
                 return;
@@ -742,8 +749,7 @@ struct Checker {
             need(value, cur->result == Kind::Str ? 's' : 'n', "the result of '" + cur->spelled + "'");
             return;
         }
-        if (target->k == Expr::Var && outline.proc(target->name) && !local(target->name) && !index.count(target->name)) {
-            const Proc* p = outline.proc(target->name);
+        if (const Proc* p = target->k == Expr::Var ? procnamed(target->name) : nullptr) {
             diag.error(target->pos, "'" + p->spelled + "' is a procedure" +
                                         (p->isfunc ? std::string("; its result is set inside it") : std::string()));
             return;
