@@ -445,7 +445,7 @@ struct Checker {
             const Param& q = p.params[i];
             ExprP& a = args[i];
             if (q.byref) {
-                const Variable* v = a->k == Expr::Var && !outline.proc(a->name) ? lookup(a->name, a->pos) : nullptr;
+                const Variable* v = a->k == Expr::Var && !procnamed(a->name) ? lookup(a->name, a->pos) : nullptr;
                 if (!v || v->kind != Kind::Int) {
                     if (a->k != Expr::Var || v) diag.error(a->pos, "the BYREF parameter '" + q.spelled + "' needs an INTEGER variable");
                     ok = false;
@@ -955,12 +955,9 @@ struct Checker {
                 if (procargs(p, s.args, s.objpos)) calledge(p.name, s.objpos);
                 break;
             }
-            case Stmt::Declare: {
-                const Proc& p = *outline.proc(s.name);
+            case Stmt::Declare:
                 if (module) diag.error(s.pos, "a module declares no routines: it calls only its own procedures");
-                if (p.where == Proc::Lib) out.dynamic = true;
                 break;
-            }
         }
         if (module) modulecheck(s);
     }
@@ -979,7 +976,6 @@ struct Checker {
                 out.vars.back().name = p.name + ".*" + a.name;
                 index[out.vars.back().name] = out.vars.size() - 1;
             }
-            out.vars.back().byref = a.byref;
         }
         if (p.isfunc) add(p.name + ".", p.result, p.pos);
         for (const auto& [name, kind] : p.decls)

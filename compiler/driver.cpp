@@ -279,10 +279,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // Procedures declared without LIB live in the object modules named.
+    // Procedures declared without LIB live in the object modules named;
+    // one declared with LIB makes the program dynamically linked.
     std::vector<std::string> externals;
-    for (const auto& [name, p] : declared.procs)
+    bool dynamic = false;
+    for (const auto& [name, p] : declared.procs) {
         if (p.where == Proc::External) externals.push_back(p.spelled);
+        dynamic = dynamic || p.where == Proc::Lib;
+    }
     if (!module && objects.empty() && !externals.empty())
         return failure("'" + externals[0] + "' is declared without LIB: name the object module that holds it after the source");
 
@@ -337,7 +341,7 @@ int main(int argc, char** argv) {
         for (const char* f : {"-nostdlib", "-no-pie", "-Wl,--gc-sections", "-Wl,--build-id=none",
                               "-Wl,-z,noseparate-code", "-Wl,-z,norelro", "-Wl,-s"})
             cmd.push_back(f);
-        if (checker.result().dynamic) {
+        if (dynamic) {
             // Linked against the loader's libdl.so.2 (a stub for the link),
             // which the kernel's interpreter supplies at run time.
             for (const char* f : {"-Wl,-dynamic-linker,/lib/ld-linux.so.2", "-Wl,--hash-style=gnu", "-Wl,-u,dlclose"})
@@ -349,7 +353,7 @@ int main(int argc, char** argv) {
         if (!objects.empty()) cmd.push_back("-Wl,-z,noexecstack");
         cmd.push_back("-Wl,-T," + rt.script);
         cmd.push_back(rt.library);
-        if (checker.result().dynamic) cmd.push_back(rt.dlstub);
+        if (dynamic) cmd.push_back(rt.dlstub);
         cmd.push_back("-lgcc");
     }
     cmd.push_back("-o");

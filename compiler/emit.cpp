@@ -89,9 +89,8 @@ struct Emitter {
     // parameter, which is read and written through the address it holds.
     std::string var(const std::string& key) {
         size_t dot = key.find('.');
-        if (dot == std::string::npos) return "v_" + lower(key);
-        if (dot + 1 == key.size()) return "r_" + lower(key.substr(0, dot));
-        if (key[dot + 1] == '*') return "(*(int32_t*)(uintptr_t)" + slot(key) + ")";
+        if (dot != std::string::npos && dot + 1 < key.size() && key[dot + 1] == '*')
+            return "(*(int32_t*)(uintptr_t)" + slot(key) + ")";
         return slot(key);
     }
     // A procedure's variable itself, a BYREF parameter's address included.
@@ -407,7 +406,7 @@ struct Emitter {
 
     // A FUNCTION's result as it returns it.
     std::string result(const Proc& p) {
-        std::string r = "r_" + lower(p.name);
+        std::string r = slot(p.name + ".");
         return p.result == Kind::Str ? "text(" + r + ")" : r;
     }
 
@@ -435,7 +434,7 @@ struct Emitter {
             else if (opt.module) line("tqmassign(tqmtext(" + a + "), &" + v + ");");
             else line("bufassign(" + a + ", &" + v + ");");
         }
-        if (p.isfunc) line(p.result == Kind::Str ? "r_" + lower(p.name) + ".len = 0;" : "r_" + lower(p.name) + " = 0;");
+        if (p.isfunc) line(slot(p.name + ".") + (p.result == Kind::Str ? ".len = 0;" : " = 0;"));
         block(s.parts().blocks[0]);
         if (p.isfunc) line("return " + result(p) + ";");
         body += "}\n";

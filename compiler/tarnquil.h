@@ -106,7 +106,6 @@ struct Expr {
     Kind objkind = Kind::None;  // Member: the object's kind; Var: the variable's
     bool isint = false;
     bool parens = false;  // Call/Member written with an argument list
-    bool byref = false;   // Var: a BYREF parameter, which holds an address
     int32_t ival = 0;
     int32_t depth = 1;    // levels of the tree below and with this node
     Pos pos;
@@ -258,14 +257,12 @@ struct Reader {
 struct Variable {
     std::string name;  // the key
     Kind kind = Kind::None;  // an array's: of its elements
-    bool byref = false;  // a BYREF parameter: an address of an INTEGER
     int dims = 0;            // an array's dimensions; 0 for a plain variable
     Pos pos;
 };
 
 struct Checked {
     std::vector<Variable> vars;
-    bool dynamic = false;  // a DECLARE ... LIB: linked against the loader
     std::map<std::string, size_t> index;  // name -> vars
     const Variable* find(const std::string& name) const;
 };
