@@ -2384,6 +2384,10 @@ Outline outline(const Source& src) {
         }
         if (k.kind == Tok::Word && !k.dot && is(k.upper, "ERL") && !(j > 0 && t[j - 1].kind == Tok::Op && is(t[j - 1].text, ".")))
             o.erl = true;
+        // TAB( or SPC( anywhere: the output keeps its column.
+        if (k.kind == Tok::Word && (is(k.upper, "TAB") || is(k.upper, "SPC")) && t[j + 1].kind == Tok::Op &&
+            is(t[j + 1].text, "("))
+            o.columns = true;
         // A line's number is its label; after THEN or ELSE, a jump.
         if (start && k.kind == Tok::Number) {
             if (linestart) (in ? in->labels : o.labels).insert(k.text);
