@@ -19,7 +19,22 @@ std::string Source::linetext(int line) const {
 void Diagnostics::error(Pos p, const std::string& message) {
     if (stmt != 0 && stmt == stmtmark) return;
     stmtmark = stmt;
-    items.push_back({p, message});
+    items.push_back({p, message, stmt});
+}
+
+bool Diagnostics::settle(int n, size_t from, Pos p, const std::string& message) {
+    bool before = false;
+    size_t kept = 0;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (items[k].stmt == n) {
+            if (k < from) before = true;
+            else continue;
+        }
+        items[kept++] = items[k];
+    }
+    items.resize(kept);
+    if (!before) items.push_back({p, message, n});
+    return !before;
 }
 
 int Diagnostics::print() const {

@@ -322,10 +322,10 @@ struct Translation {
 };
 
 // The stages over the source: 0 when it is valid (the emitter then holds
-// the translation), 1 after printing its faults. The declarations first;
-// then each statement of the main body is read, checked, translated and
-// let go before the next, so memory stays the size of one statement.
-// Nothing is translated after a fault.
+// the translation), 1 after printing its faults. The source is read whole,
+// its declarations settled; then each statement of the main body is
+// checked, translated and let go before the next. Nothing is translated
+// after a fault.
 int translate(const Source& src, const Options& o, EmitOptions& opt, Translation& tr, Emit*& emitter) {
     Diagnostics diag;
     diag.src = &src;
@@ -335,19 +335,36 @@ int translate(const Source& src, const Options& o, EmitOptions& opt, Translation
     opt.keypause = o.keypause;
     opt.heap = o.heap;
     opt.classic = src.classic;
-    tr.declared = outline(src);
+    Parsed& parsed = *new Parsed;
+    parse(src, diag, parsed);
+    tr.declared = std::move(parsed.declared);
     opt.columns = !o.module && (src.classic || tr.declared.columns);
-    Tokens& toks = *new Tokens(src, diag);
-    Reader& reader = *new Reader(toks, src, diag, tr.declared);
     Check& checker = *new Check(tr.declared, diag, o.module);
     emitter = new Emit(checker.result(), tr.declared, opt);
-    for (StmtP s; reader.next(s); s.reset()) {
-        checker.statement(*s);
-        if (!o.checkonly && !diag.any()) emitter->statement(*s);
+    size_t told = 0;
+    auto later = [&](size_t after) {
+        for (; told < parsed.later.size() && parsed.later[told].after <= after; ++told) {
+            diag.stmt = parsed.later[told].item.stmt;
+            diag.error(parsed.later[told].item.pos, parsed.later[told].item.message);
+        }
+    };
+    later(0);
+    for (size_t k = 0; k < parsed.body.size(); ++k) {
+        if (parsed.body[k]) {
+            if (parsed.marks[k].first) {
+                diag.stmt = parsed.marks[k].stmt;
+                diag.stmtmark = parsed.marks[k].mark;
+            }
+            checker.statement(*parsed.body[k]);
+            if (!o.checkonly && !diag.any()) emitter->statement(*parsed.body[k]);
+            parsed.body[k].reset();
+        }
+        later(k + 1);
     }
+    later(SIZE_MAX);
     checker.finish();
-    tr.resources = reader.resources();
-    if (!opt.heap) opt.heap = reader.heap();
+    tr.resources = std::move(parsed.resources);
+    if (!opt.heap) opt.heap = parsed.heap;
     // A block of constant size the heap cannot hold fails at run time:
     // said as the program is built, with the way to a larger heap.
     const Checked& c = checker.result();

@@ -388,7 +388,17 @@ Tokens::Tokens(const Source& src, Diagnostics& diag) : lexer(new Lexer(src, diag
 const Token& Tokens::more(size_t j) {
     Lexer& lx = *lexer;
     if (j < count) internalerror(lx.src.path, ring[(count - 1) % window].pos, "a token read further back than the lexer keeps");
+    size_t from = count;
     while (count <= j && !lx.ended) lx.step();
+    for (size_t k = from; k < count; ++k) {
+        const Token& n = ring[k % window];
+        const Token* before = k > 0 ? &ring[(k - 1) % window] : nullptr;
+        if (n.kind == Tok::Word && !n.dot && is(n.upper, "ERL") && !(before && before->kind == Tok::Op && is(before->text, ".")))
+            erl = true;
+        else if (n.kind == Tok::Op && is(n.text, "(") && before && before->kind == Tok::Word &&
+                 (is(before->upper, "TAB") || is(before->upper, "SPC")))
+            columns = true;
+    }
     if (j >= count) j = count - 1;  // the End token, for ever
     return ring[j % window];
 }

@@ -69,9 +69,43 @@ struct Parser {
     Tokens* t;
     const Source& src;
     Diagnostics& diag;
-    const Outline& ol;
+    // What the source declares, gathered statement by statement.
+    Outline ol;
     // The procedure being read, or nullptr in the main body.
     const Proc* inproc = nullptr;
+    // Where the declarations, labels and jumps read go: the procedure's
+    // record, a spare one for a procedure defined twice or with a faulty
+    // header, or nullptr for the main body. A DEF FN's declarations are
+    // the main program's; its labels are its own.
+    Proc* into = nullptr;
+    Proc spare;
+    Kind letters[26] = {};  // the DEF ranges so far, for the types of DEF FN
+    // Within a declaration's list, whose names are declared, not used.
+    int notext = 0;
+    struct NoText {
+        Parser& p;
+        explicit NoText(Parser& parser) : p(parser) { ++p.notext; }
+        ~NoText() { --p.notext; }
+    };
+    // What a statement read could be only once the whole source is read:
+    // a name that may be a procedure defined further on, a type that may be
+    // a TYPE further on, a DECLARE's agreement with its definition.
+    struct Unsettled {
+        enum What : uint8_t { NotProc, ProcAssign, Type, Declare } what;
+        int stmt;           // its statement, for the diagnostic
+        size_t from;        // the diagnostics made before it
+        Pos pos;            // where its fault stands
+        std::string name;   // the procedure's or the type's, in capitals
+        std::string text;   // NotProc: the fault, or "" for an unknown statement (the name as written in spelled)
+        std::string spelled;
+        std::unique_ptr<Proc> header;  // Declare: the header read
+    };
+    std::vector<Unsettled> unsettled;
+    // The statements whose fault only the whole source shows, by number:
+    // each is dropped, as a statement with a fault is.
+    std::set<int> faulty;
+    void settle(Block& b);
+    const Block* top = nullptr;
     std::vector<Resource> resources;
     int64_t heap = 0;  // $HEAP: bytes; 0 when not given
     size_t i = 0;
@@ -94,7 +128,31 @@ struct Parser {
     // Open loops, innermost last: 'F' or 'D', with their numbers.
     std::vector<std::pair<char, int>> loopstack;
 
-    Parser(Tokens& toks, const Source& s, Diagnostics& d, const Outline& o) : t(&toks), src(s), diag(d), ol(o) {}
+    Parser(Tokens& toks, const Source& s, Diagnostics& d) : t(&toks), src(s), diag(d) { ol.classic = s.classic; }
+
+    std::set<std::string>& labels() { return into ? into->labels : ol.labels; }
+    std::set<std::string>& gotos() { return into ? into->gotos : ol.gotos; }
+    std::vector<std::pair<std::string, Kind>>& decls() { return into && !into->deffn ? into->decls : ol.decls; }
+    std::map<std::string, ArrayDecl>& arrays(bool redim) {
+        return into && !into->deffn ? (redim ? into->redims : into->arrays) : ol.arrays;
+    }
+    // A text name the main body uses is the main program's, wherever a
+    // procedure stands that uses it too.
+    void used(const Token& k) {
+        if (notext || (into && !into->deffn)) return;
+        if (k.kind == Tok::Word && k.upper.size() > 1 && k.upper.back() == '$' && k.text[0] != '$') ol.texts.insert(k.upper);
+    }
+    void unsettle(Unsettled::What what, const std::string& name, Pos p, const std::string& text = "", const std::string& spelled = "") {
+        Unsettled u;
+        u.what = what;
+        u.stmt = stmtno;
+        u.pos = p;
+        u.name = name;
+        u.text = text;
+        u.spelled = spelled;
+        u.from = diag.items.size();
+        unsettled.push_back(std::move(u));
+    }
 
     const Token& cur() const { return (*t)[i]; }
     const Token& ahead(size_t k) const { return (*t)[i + k]; }
@@ -153,7 +211,10 @@ struct Parser {
 
     // Skips to the next statement after a fault.
     void resync() {
-        while (!(cur().kind == Tok::Eol || cur().kind == Tok::End || isop(":"))) ++i;
+        while (!(cur().kind == Tok::Eol || cur().kind == Tok::End || isop(":"))) {
+            if (cur().kind == Tok::Word && !(i > 0 && (*t)[i - 1].kind == Tok::Op && is((*t)[i - 1].text, "."))) used(cur());
+            ++i;
+        }
     }
 
     // ------------------------------------------------------------ lines
@@ -166,6 +227,8 @@ struct Parser {
 
     // A closing word that closes nothing open here: reported and passed.
     void strayclose(const std::string& w) {
+        // Where it ends a procedure, what follows is the main body's.
+        if (into && (w == "END SUB" || w == "END FUNCTION" || (w == "END DEF" && into->deffn))) into = nullptr;
         newstmt();
         diag.error(cur().pos, stray(w));
         ++i;
@@ -173,30 +236,25 @@ struct Parser {
         resync();
     }
 
-    // file = { statement | stray-closer }, handed out one statement of the
-    // main body at a time
-    // A statement that reads as several (CONST a = 1, b = 2) leaves the rest here.
-    Block pending;
-    bool next(StmtP& out) {
-        if (!pending.empty()) {
-            out = std::move(pending.front());
-            pending.erase(pending.begin());
-            return true;
-        }
+    void settle();
+
+    // file = { statement | stray-closer }
+    // The whole source, statement by statement, with the diagnostics'
+    // marks each leaves for its check.
+    void file(Parsed& out) {
         for (;;) {
+            size_t seen = diag.items.size();
             std::string w = closer();
-            if (cur().kind == Tok::End) return false;
+            for (size_t k = seen; k < diag.items.size(); ++k) out.later.push_back({out.body.size(), diag.items[k]});
+            diag.items.resize(seen);
+            if (cur().kind == Tok::End) return;
             if (!w.empty()) {
                 strayclose(w);
                 continue;
             }
-            Block b;
-            statement(b);
-            if (!b.empty()) {
-                out = std::move(b[0]);
-                for (size_t k = 1; k < b.size(); ++k) pending.push_back(std::move(b[k]));
-                return true;
-            }
+            size_t from = out.body.size();
+            statement(out.body);
+            for (size_t k = from; k < out.body.size(); ++k) out.marks.push_back({diag.stmt, diag.stmtmark, k == from});
         }
     }
 
@@ -259,6 +317,7 @@ struct Parser {
             }
             if (linestart && k.kind == Tok::Number) {
                 // A line's number is its label.
+                labels().insert(k.text);
                 if (!linenumber(k)) fail(k.pos, "a line number is an unsigned whole number");
                 auto s = std::make_unique<Stmt>(Stmt::Label, k.pos);
                 s->label = k.text;
@@ -272,6 +331,7 @@ struct Parser {
                 auto s = std::make_unique<Stmt>(Stmt::Label, k.pos);
                 s->label = k.upper;
                 s->number = stmtno;
+                labels().insert(k.upper);
                 i += 2;
                 b.push_back(std::move(s));
                 return;
@@ -295,6 +355,7 @@ struct Parser {
         } else if (is(k.upper, "$RESOURCE")) {
             ++i;
             if (cur().kind != Tok::Word || cur().dot) failhere("expected a resource name after $RESOURCE");
+            ol.resources.emplace(cur().upper, cur().text);
             if (cur().text.back() == '$') fail(cur().pos, "a resource name is letters and digits, without '$'");
             Resource r;
             r.name = cur().upper;
@@ -363,6 +424,7 @@ struct Parser {
         Pos p = k.pos;
         const std::string u = k.upper;
         if (k.dot) return memberstmt();
+        used(k);
         const StmtWord* w = findword(u);
         bool named = w && (w->use & (StmtWord::Reserved | StmtWord::Statement));
         if (ahead(1).kind == Tok::Op && is(ahead(1).text, "=") && !named) return assign(b);
@@ -377,9 +439,10 @@ struct Parser {
         if (ol.proc(u)) return call(p, u, p);
         if (w) fail(p, w->stray ? w->stray : "'" + k.text + "' cannot start a statement");
         if (isop("(")) fail(p, "'" + k.text + "' is not a SUB");
-        std::string near = nearest(u);
-        if (!near.empty()) fail(p, "unknown statement '" + k.text + "'; did you mean " + near + "?");
-        fail(p, "unknown statement '" + k.text + "'");
+        // A call of a procedure defined further on, or an unknown
+        // statement: settled when the whole source is read.
+        unsettle(Unsettled::NotProc, u, p, "", k.text);
+        return call(p, u, p);
     }
 
     // bare = "CLS" | "PAUSE" | "RETURN" | "BEEP"
@@ -435,6 +498,7 @@ struct Parser {
     StmtP jump(const StmtWord& w, Pos p, Block&) {
         auto s = make(w.kind, p);
         label(*s, w.name);
+        gotos().insert(s->label);
         return s;
     }
 
@@ -444,6 +508,7 @@ struct Parser {
             failhere(std::string("expected a label or a line number after ") + after);
         s.label = cur().kind == Tok::Word ? cur().upper : cur().text;
         s.namepos = cur().pos;
+        used(cur());
         ++i;
     }
 
@@ -463,6 +528,7 @@ struct Parser {
         for (;;) {
             Stmt one(Stmt::Goto, cur().pos);
             label(one, s->gosub ? "GOSUB" : "GOTO");
+            gotos().insert(one.label);
             s->parts().names.push_back({one.label, one.namepos});
             if (!isop(",")) return s;
             ++i;
@@ -537,6 +603,7 @@ struct Parser {
         auto s = make(Stmt::Erase, p);
         for (;;) {
             if (cur().kind != Tok::Word || cur().dot) failhere("expected an array name after ERASE");
+            used(cur());
             s->parts().names.push_back({cur().upper, cur().pos});
             ++i;
             if (!isop(",")) break;
@@ -551,6 +618,12 @@ struct Parser {
         for (;;) {
             auto s = make(Stmt::Const, p);
             if (cur().kind != Tok::Word || cur().dot) failhere("expected a name after CONST");
+            // A name CONST defines is no text variable of the main program.
+            if (ahead(1).kind == Tok::Op && is(ahead(1).text, "=") && (!into || into->deffn) && cur().upper.size() > 1 &&
+                cur().upper.back() == '$')
+                ol.consts.insert(cur().upper);
+            else
+                used(cur());
             s->constname = cur().upper;
             s->namepos = cur().pos;
             ++i;
@@ -583,7 +656,8 @@ struct Parser {
     // callstat = "CALL" name [ "(" args ")" | args ]
     StmtP callstmt(const StmtWord&, Pos p, Block&) {
         if (cur().kind != Tok::Word || cur().dot) failhere("expected a procedure's name after CALL");
-        if (!ol.proc(cur().upper)) fail(cur().pos, "'" + cur().text + "' is not a procedure");
+        used(cur());
+        if (!ol.proc(cur().upper)) unsettle(Unsettled::NotProc, cur().upper, cur().pos, "'" + cur().text + "' is not a procedure");
         ++i;
         return call(p, (*t)[i - 1].upper, (*t)[i - 1].pos);
     }
@@ -608,9 +682,23 @@ struct Parser {
         const Token& k = cur();
         auto s = make(Stmt::Assign, k.pos);
         if (isstmtword(k.upper)) fail(k.pos, "'" + k.text + "' is a reserved word and cannot be assigned");
-        std::string written = k.text;
+        std::string written = k.text, name = k.upper;
         s->target = item();
-        if (element && !isop("=")) fail(s->pos, "'" + written + "' is not a SUB");
+        if (element && !isop("=")) {
+            if (s->target->k != Expr::Index) fail(s->pos, "'" + written + "' is not a SUB");
+            // name(args) alone: the call of a procedure defined further
+            // on, or no statement.
+            auto c = make(Stmt::Call, s->pos);
+            c->proc = name;
+            c->namepos = s->pos;
+            c->parens = true;
+            c->args = std::move(s->target->args);
+            unsettle(Unsettled::NotProc, name, s->pos, "'" + written + "' is not a SUB");
+            return c;
+        }
+        // An element's assignment, unless a procedure of the name is
+        // defined further on.
+        if (element) unsettle(Unsettled::ProcAssign, name, cur().pos);
         expectop("=", "'='");
         s->args.push_back(expr());
         return s;
@@ -621,6 +709,7 @@ struct Parser {
     ExprP item() {
         const Token& k = cur();
         if (k.dot) {
+            used(k);
             auto m = std::make_unique<Expr>(Expr::Member, k.pos);
             m->text = k.upper;
             m->objpos = k.pos;
@@ -631,6 +720,7 @@ struct Parser {
             ++i;
             return fields(std::move(m));
         }
+        used(k);
         ExprP e = std::make_unique<Expr>(Expr::Var, k.pos);
         e->name = k.upper;
         ++i;
@@ -674,11 +764,10 @@ struct Parser {
         // Elsewhere it is read past, its lines being no statements.
         if (!top) diag.error(p, "a TYPE stands at the top level, outside every block and procedure");
         bool ok = typeblock(*t, i, ol.types, r, top ? &diag : nullptr);
-        if (ok && top) {
-            const RecType* known = ol.type(r.name);
-            if (known && (known->pos.line != r.pos.line || known->pos.col != r.pos.col))
-                diag.error(r.pos, "TYPE '" + r.spelled + "' is defined twice");
-        }
+        if (ok && top && ol.type(r.name)) diag.error(r.pos, "TYPE '" + r.spelled + "' is defined twice");
+        // The first TYPE of a name holds, for the declarations anywhere
+        // that name it.
+        if (!r.name.empty() && !into) ol.types.emplace(r.name, r);
         // The block's statements are its own: none is read again.
         if (i == start) resync();
         return nullptr;
@@ -687,6 +776,7 @@ struct Parser {
     // member-stmt = obj "." name ( "=" expr | [ args ] )
     StmtP memberstmt(bool letform = false) {
         const Token& o = cur();
+        used(o);
         Pos p = o.pos;
         std::string object = o.upper;
         Pos objpos = o.pos;
@@ -949,10 +1039,14 @@ struct Parser {
 
     // onerror = "ON" "ERROR" "GOTO" ( label | "0" )
     StmtP onerror(Pos p) {
+        // The body keeps an error-trap record.
+        (into ? into->traps : ol.traps) = true;
+        ol.anytraps = true;
         expectword("ERROR", "expected ERROR after ON");
         expectword("GOTO", "expected GOTO after ON ERROR");
         auto s = make(Stmt::OnError, p);
         s->namepos = cur().pos;
+        if (cur().kind == Tok::Word || cur().kind == Tok::Number) gotos().insert(cur().kind == Tok::Word ? cur().upper : cur().text);
         if (cur().kind == Tok::Number && cur().isint && cur().ival == 0) {
             ++i;
             return s;
@@ -965,6 +1059,9 @@ struct Parser {
     StmtP resumestmt(const StmtWord&, Pos p, Block&) {
         auto s = make(Stmt::Resume, p);
         s->namepos = cur().pos;
+        (into ? into->traps : ol.traps) = true;
+        if ((cur().kind == Tok::Word && !isword("NEXT")) || cur().kind == Tok::Number)
+            gotos().insert(cur().kind == Tok::Word ? cur().upper : cur().text);
         if (ateos() || isword("ELSE")) return s;
         if (cur().kind == Tok::Number && cur().isint && cur().ival == 0) {
             ++i;
@@ -1069,6 +1166,7 @@ struct Parser {
             // THEN n, ELSE n: GOTO n.
             auto s = make(Stmt::Goto, cur().pos);
             label(*s, "THEN");
+            gotos().insert(s->label);
             b.push_back(std::move(s));
             if (!ateos() && !isword("ELSE")) failhere("expected the end of the statement before " + shown());
             return b;
@@ -1113,6 +1211,7 @@ struct Parser {
     StmtP forstmt(const StmtWord&, Pos p, Block&) {
         auto s = make(Stmt::For, p);
         if (cur().kind != Tok::Word || cur().dot) failhere("expected the loop variable after FOR");
+        used(cur());
         auto v = std::make_unique<Expr>(Expr::Var, cur().pos);
         v->name = cur().upper;
         std::string forname = cur().text;
@@ -1129,6 +1228,7 @@ struct Parser {
         }
         Block body = loopbody(*s, 'F', "NEXT", p, "FOR without NEXT");
         if (cur().kind == Tok::Word && !isword("ELSE")) {
+            used(cur());
             if (cur().upper != s->target->name) {
                 diag.error(cur().pos, "NEXT " + cur().text + " does not match FOR " + forname);
             }
@@ -1221,6 +1321,7 @@ struct Parser {
     // defstr = "DEFSTR" name { "," name }, and DEFINT, DEFLNG, DEFSNG, DEFDBL alike;
     // or with ranges: "DEFINT" letter [ "-" letter ] { "," letter [ "-" letter ] }
     StmtP defstmt(const StmtWord& w, Pos p, Block&) {
+        NoText declaring(*this);
         const std::string u = w.name;
         Kind kind = defkind(u);
         if (letterform()) {
@@ -1239,6 +1340,7 @@ struct Parser {
                     ++i;
                     if (z < a) fail(cur().pos, "a range of letters runs from the first to the last");
                 }
+                for (char c = a; c <= z; ++c) letters[c - 'A'] = kind;
                 s->parts().names.push_back({std::string(1, a) + z, p});
                 s->parts().kinds.push_back(kind);
                 if (!isop(",")) return s;
@@ -1248,6 +1350,7 @@ struct Parser {
         auto s = make(is(u, "DEFSTR") ? Stmt::Defstr : Stmt::Dim, p);
         for (;;) {
             if (cur().kind != Tok::Word || cur().dot) failhere("expected a variable name after " + u);
+            decls().emplace_back(cur().upper, kind);
             s->parts().names.push_back({cur().upper, cur().pos});
             s->parts().kinds.push_back(kind);
             ++i;
@@ -1279,7 +1382,7 @@ struct Parser {
 
     StmtP staticstmt(const StmtWord&, Pos p, Block&) {
         if (!inproc) fail(p, "STATIC stands inside a SUB or FUNCTION");
-        auto s = dims(p, false);
+        auto s = dims(p, false, true);
         s->isstatic = true;
         return s;
     }
@@ -1297,6 +1400,7 @@ struct Parser {
         s->shared = true;
         for (;;) {
             if (cur().kind != Tok::Word || cur().dot) failhere("expected a variable name after SHARED");
+            into->shared.insert(cur().upper);
             s->parts().names.push_back({cur().upper, cur().pos});
             s->parts().bounds.push_back({});
             ++i;
@@ -1318,7 +1422,8 @@ struct Parser {
         return s;
     }
 
-    StmtP dims(Pos p, bool re) {
+    StmtP dims(Pos p, bool re, bool keep = false) {
+        NoText declaring(*this);
         auto s = make(re ? Stmt::Redim : Stmt::Dim, p);
         if (!re && isword("SHARED")) {
             if (inproc) fail(cur().pos, "DIM SHARED stands in the main body; a procedure writes SHARED");
@@ -1337,12 +1442,17 @@ struct Parser {
             Kind k = suffixkind(name) != Kind::None ? suffixkind(name) : Kind::Int;
             std::string rec;
             int32_t width = re ? -1 : 0;
+            if (s->shared && !into) ol.shared.insert(name);
+            if (keep && into) into->statics.insert(name);
             if (isword("AS")) {
                 ++i;
                 if (cur().kind != Tok::Word) failhere("expected a type after AS");
                 width = 0;
                 k = typename_kind(cur().upper);
-                if (k == Kind::None && ol.type(cur().upper)) {
+                declare(name, array, s->parts().bounds.back().size() / 2, k, re);
+                if (k == Kind::None && !isreserved(cur().upper) && !isstatement(cur().upper)) {
+                    // A TYPE, here or further on.
+                    if (!ol.type(cur().upper)) unsettle(Unsettled::Type, cur().upper, cur().pos, "", cur().text);
                     k = Kind::Rec;
                     rec = cur().upper;
                 } else if (k == Kind::Str && ahead(1).kind == Tok::Op && is(ahead(1).text, "*")) {
@@ -1356,6 +1466,8 @@ struct Parser {
                 ++i;
             } else if (!array && suffixkind(name) == Kind::None) {
                 failhere("expected AS and a type after the name");
+            } else {
+                declare(name, array, s->parts().bounds.back().size() / 2, k, re);
             }
             s->parts().kinds.push_back(k);
             s->parts().types.push_back(rec);
@@ -1364,6 +1476,19 @@ struct Parser {
             ++i;
         }
         return s;
+    }
+
+    // A name a DIM, REDIM, STATIC or COMMON declares: an array of n
+    // dimensions, or a variable; its kind as the words written give it.
+    void declare(const std::string& name, bool array, size_t n, Kind k, bool re) {
+        if (array) {
+            ArrayDecl a;
+            a.kind = k;
+            a.dims = (int)n;
+            arrays(re).emplace(name, a);
+        } else {
+            decls().emplace_back(name, k);
+        }
     }
 
     // The n of STRING * n, at n.
@@ -1375,12 +1500,33 @@ struct Parser {
 
     // ------------------------------------------------------------ procedures
 
+    // A procedure's header where none may stand: its name is still a
+    // procedure's, as the first of the name.
+    void nested(bool func, bool def, Pos) {
+        Proc h;
+        h.isfunc = func;
+        h.deffn = def;
+        size_t k = i;
+        Pos ep;
+        std::string err;
+        bool ok = procheader(*t, k, h, false, ep, err, def ? letters : nullptr, ol.classic);
+        i = k;
+        if (!ok) return;
+        auto it = ol.procs.emplace(h.name, h);
+        if (!it.second && !def && it.first->second.where == Proc::External) it.first->second = h;
+    }
+
     // procdef = ("SUB" | "FUNCTION") header EOL block ("END SUB" | "END FUNCTION")
     StmtP procdef(const StmtWord& w, Pos p, Block&) {
         bool func = std::strcmp(w.name, "FUNCTION") == 0;
         const char* word = func ? "FUNCTION" : "SUB";
-        if (nest > 0 || inproc)
-            fail(p, std::string("a ") + word + " stands at the top level, outside every block and procedure");
+        if (nest > 0 || inproc) {
+            // Within a block of the main body, the rest of the source still
+            // takes it for the procedure it names.
+            diag.error(p, std::string("a ") + word + " stands at the top level, outside every block and procedure");
+            if (!into) nested(func, false, p);
+            throw ParseError{};
+        }
         Proc h;
         h.isfunc = func;
         Pos ep;
@@ -1393,12 +1539,21 @@ struct Parser {
             diag.error(cur().pos, "expected the end of the line before " + shown());
             resync();
         }
-        const Proc* known = ok ? ol.proc(h.name) : nullptr;
-        if (known && known->where == Proc::Here && (known->pos.line != h.pos.line || known->pos.col != h.pos.col)) {
+        // The first definition of a name holds; it takes the place of a
+        // DECLARE without LIB before it.
+        Proc* known = nullptr;
+        bool fresh = false;
+        if (ok) {
+            auto it = ol.procs.emplace(h.name, h);
+            fresh = it.second;
+            if (!fresh && it.first->second.where == Proc::External) {
+                it.first->second = h;
+                fresh = true;
+            }
+            known = &it.first->second;
+        }
+        if (known && known->where == Proc::Here && !fresh) {
             diag.error(h.pos, std::string(word) + " '" + h.spelled + "' is defined twice");
-            ok = false;
-        } else if (ok && !known) {
-            diag.error(h.pos, std::string("a ") + word + " stands at the top level, outside every block and procedure");
             ok = false;
         } else if (known && known->where != Proc::Here) {
             diag.error(h.pos, "'" + h.spelled + "' is declared with DECLARE and cannot be defined here too");
@@ -1407,6 +1562,9 @@ struct Parser {
         auto s = make(Stmt::Proc, p);
         s->proc = h.name;
         const Proc* outer = inproc;
+        Proc* outerinto = into;
+        spare = Proc{};
+        into = fresh ? known : &spare;
         inproc = known ? known : &h;
         std::string stop;
         std::string closing = func ? "END FUNCTION" : "END SUB";
@@ -1415,9 +1573,11 @@ struct Parser {
             body = block({closing}, &stop);
         } catch (ParseError&) {
             inproc = outer;
+            into = outerinto;
             throw;
         }
         inproc = outer;
+        into = outerinto;
         if (stop.empty()) fail(p, std::string(word) + " without " + closing);
         newstmt();
         i += 2;
@@ -1429,16 +1589,27 @@ struct Parser {
     // deffn = "DEF" header ( "=" expr | EOL block "END DEF" ): a one-line
     // DEF FN is its result's assignment.
     StmtP deffn(const StmtWord&, Pos p, Block&) {
-        if (nest > 0 || inproc) fail(p, "a DEF FN stands in the main body, outside every block and procedure");
+        if (nest > 0 || inproc) {
+            diag.error(p, "a DEF FN stands in the main body, outside every block and procedure");
+            if (!into) nested(true, true, p);
+            throw ParseError{};
+        }
         Proc h;
         h.isfunc = h.deffn = true;
+        const bool named = cur().kind == Tok::Word;
         Pos ep;
         std::string err;
-        bool ok = procheader(*t, i, h, false, ep, err);
+        // Its type, where the name gives none, is the DEF ranges' so far.
+        bool ok = procheader(*t, i, h, false, ep, err, letters, ol.classic);
+        Proc* made = nullptr;
+        if (ok) {
+            auto it = ol.procs.emplace(h.name, h);
+            if (it.second) made = &it.first->second;
+        }
         const Proc* known = ok ? ol.proc(h.name) : nullptr;
         if (!ok) {
             diag.error(ep, err);
-        } else if (!known || !known->deffn || known->pos.line != h.pos.line || known->pos.col != h.pos.col) {
+        } else if (!made) {
             diag.error(h.pos, "'" + h.spelled + "' is defined twice");
             ok = false;
         }
@@ -1471,15 +1642,24 @@ struct Parser {
             resync();
         }
         const Proc* outer = inproc;
+        Proc* outerinto = into;
+        if (!made) {
+            spare = Proc{};
+            spare.deffn = true;
+        }
+        // A DEF without a name after it leaves its lines the main body's.
+        into = made ? made : h.name.empty() && !named ? nullptr : &spare;
         inproc = known ? known : &h;
         std::string stop;
         try {
             body = block({"END DEF"}, &stop);
         } catch (ParseError&) {
             inproc = outer;
+            into = outerinto;
             throw;
         }
         inproc = outer;
+        into = outerinto;
         if (stop.empty()) fail(p, "DEF without END DEF");
         newstmt();
         i += 2;
@@ -1490,33 +1670,59 @@ struct Parser {
 
     // declare = "DECLARE" ("SUB" | "FUNCTION") header
     StmtP declare(const StmtWord&, Pos p, Block&) {
-        if (!isword("SUB") && !isword("FUNCTION")) failhere("expected SUB or FUNCTION after DECLARE");
+        if (!isword("SUB") && !isword("FUNCTION")) {
+            // The rest of the source still takes the name after the word
+            // for a SUB declared.
+            if (cur().kind != Tok::Word || into || ahead(1).kind != Tok::Word) failhere("expected SUB or FUNCTION after DECLARE");
+            diag.error(cur().pos, "expected SUB or FUNCTION after DECLARE");
+            Proc h;
+            size_t k = i + 1;
+            Pos ep;
+            std::string err;
+            if (procheader(*t, k, h, true, ep, err)) {
+                ol.procs.emplace(h.name, h);
+                i = k;
+            }
+            throw ParseError{};
+        }
         Proc h;
         h.isfunc = isword("FUNCTION");
         ++i;
         Pos ep;
         std::string err;
         if (!procheader(*t, i, h, true, ep, err)) fail(ep, err);
+        // The first of a name holds; what it says against the definition
+        // is settled when the whole source is read.
+        if (!into) ol.procs.emplace(h.name, h);
+        auto s = make(Stmt::Declare, p);
+        s->proc = h.name;
+        unsettle(Unsettled::Declare, h.name, p);
+        unsettled.back().header = std::make_unique<Proc>(h);
+        return s;
+    }
+
+    // What a DECLARE says against the procedure's definition or its
+    // first declaration, or "" when it agrees.
+    std::string declared(const Proc& h, Pos p, Pos& at) {
         const Proc* known = ol.proc(h.name);
-        if (!known) fail(h.pos, "'" + h.spelled + "' cannot be declared here");
+        at = h.pos;
+        if (!known) return "'" + h.spelled + "' cannot be declared here";
         if (known->where == Proc::Here && h.where == Proc::Lib)
-            fail(h.pos, "'" + h.spelled + "' is defined in this source: it needs no DECLARE");
+            return "'" + h.spelled + "' is defined in this source: it needs no DECLARE";
         if (known->where == Proc::Here) {
             // A forward declaration: it says what the definition says.
             std::string differs = headerdiffers(h, *known);
+            at = p;
             if (!differs.empty())
-                fail(p, "DECLARE of '" + h.spelled + "' does not match its definition at line " + std::to_string(known->pos.line) +
-                            ": " + differs);
-            auto s = make(Stmt::Declare, p);
-            s->proc = h.name;
-            return s;
+                return "DECLARE of '" + h.spelled + "' does not match its definition at line " + std::to_string(known->pos.line) +
+                       ": " + differs;
+            return "";
         }
-        if (!outsideheader(h, ep, err)) fail(ep, err);
-        if (known && (known->pos.line != h.pos.line || known->pos.col != h.pos.col))
-            fail(h.pos, "'" + h.spelled + "' is declared twice");
-        auto s = make(Stmt::Declare, p);
-        s->proc = h.name;
-        return s;
+        std::string err;
+        if (!outsideheader(h, at, err)) return err;
+        at = h.pos;
+        if (known->pos.line != h.pos.line || known->pos.col != h.pos.col) return "'" + h.spelled + "' is declared twice";
+        return "";
     }
 
     // call = name [ "(" args ")" | args ]
@@ -1830,6 +2036,7 @@ struct Parser {
         }
         if (k.kind == Tok::Word) {
             if (k.text[0] == '$') fail(k.pos, "a metacommand stands alone at the start of a line");
+            used(k);
             if (k.dot) {
                 auto e = std::make_unique<Expr>(Expr::Member, k.pos);
                 e->text = k.upper;
@@ -1854,6 +2061,7 @@ struct Parser {
                 e->parens = true;
                 expectop("(", "'(' after VARPTR");
                 if (cur().kind != Tok::Word || cur().dot) failhere("VARPTR needs a variable");
+                used(cur());
                 auto v = std::make_unique<Expr>(Expr::Var, cur().pos);
                 v->name = cur().upper;
                 ++i;
@@ -2009,13 +2217,80 @@ const StmtWord stmtwords[] = {
 #undef C
 #undef P
 
-Reader::Reader(Tokens& toks, const Source& src, Diagnostics& diag, const Outline& outline)
-    : parser(new Parser(toks, src, diag, outline)) {}
+// What only the whole source settles: a name that is a procedure's makes
+// its statement a call; a name that is none, or a type that is no TYPE,
+// is the statement's fault, the first met as it was read.
+void Parser::settle(Block& b) {
+    // The main body's are let go where they stand, beside their marks.
+    if (!faulty.empty())
+        for (StmtP& s : b)
+            if (s && faulty.count(s->number)) s.reset();
+    if (!faulty.empty() && &b != top)
+        b.erase(std::remove_if(b.begin(), b.end(), [&](const StmtP& s) { return !s; }), b.end());
+    for (StmtP& s : b) {
+        if (!s) continue;
+        // A line-start "name:" that names a procedure is its call.
+        if (s->k == Stmt::Label && !ol.procs.empty() && ol.proc(s->label)) {
+            s->k = Stmt::Call;
+            s->proc = s->label;
+            s->namepos = s->pos;
+            s->label.clear();
+        }
+        if (s->more)
+            for (Block& inner : s->more->blocks) settle(inner);
+    }
+}
 
-bool Reader::next(StmtP& s) { return parser->next(s); }
+void Parser::settle() {
+    // From the last: a statement's first fault is the one that stands.
+    for (size_t k = unsettled.size(); k-- > 0;) {
+        Unsettled& u = unsettled[k];
+        std::string fault;
+        Pos at = u.pos;
+        switch (u.what) {
+            case Unsettled::NotProc:
+                if (ol.proc(u.name)) break;
+                fault = u.text;
+                if (fault.empty()) {
+                    std::string near = nearest(u.name);
+                    fault = "unknown statement '" + u.spelled + "'" + (near.empty() ? "" : "; did you mean " + near + "?");
+                }
+                break;
+            case Unsettled::ProcAssign:
+                if (ol.proc(u.name)) fault = "expected the end of the statement before '='";
+                break;
+            case Unsettled::Type:
+                if (!ol.type(u.name)) fault = "unknown type '" + u.spelled + "'";
+                break;
+            case Unsettled::Declare: fault = declared(*u.header, u.pos, at); break;
+        }
+        if (fault.empty()) continue;
+        diag.settle(u.stmt, u.from, at, fault);
+        faulty.insert(u.stmt);
+    }
+    auto calls = [&](std::set<std::string>& labels) {
+        for (auto it = labels.begin(); it != labels.end();) it = ol.procs.count(*it) ? labels.erase(it) : std::next(it);
+    };
+    calls(ol.labels);
+    for (auto& [name, p] : ol.procs) calls(p.labels);
+    // A DEF FN's name is no text variable, though the main body uses it.
+    for (auto& [name, p] : ol.procs)
+        if (p.deffn) ol.texts.erase(name);
+    ol.erl = t->erl;
+    ol.columns = t->columns;
+}
 
-const std::vector<Resource>& Reader::resources() const { return parser->resources; }
-int64_t Reader::heap() const { return parser->heap; }
+void parse(const Source& src, Diagnostics& diag, Parsed& out) {
+    Tokens toks(src, diag);
+    Parser p(toks, src, diag);
+    p.file(out);
+    p.settle();
+    p.top = &out.body;
+    p.settle(out.body);
+    out.declared = std::move(p.ol);
+    out.resources = std::move(p.resources);
+    out.heap = p.heap;
+}
 
 int64_t heapsize(const std::string& text, std::string& why) {
     size_t k = 0;
@@ -2352,275 +2627,4 @@ bool typeblock(Tokens& t, size_t& j, const std::map<std::string, RecType>& known
         r.fields.push_back(field);
     }
     return ok;
-}
-
-// The declarations, labels, GOTO targets and resources, from the tokens
-// alone: at the start of a statement, DEFSTR, DEFINT, DEFDBL and DIM lists,
-// a line-start "word:", GOTO word and $RESOURCE name. Faults are left to the
-// parser, which reads the source again.
-Outline outline(const Source& src) {
-    Outline o;
-    o.classic = src.classic;
-    Diagnostics quiet;
-    quiet.src = &src;
-    Tokens t(src, quiet);
-    bool start = true, linestart = true;
-    bool constlist = false;  // within a CONST statement
-    // Declarations, labels and jumps belong to the procedure they stand in.
-    Proc* in = nullptr;
-    Proc spare;  // a procedure defined twice reads into this
-    // What a DEF FN declares is the main program's; its labels are its own.
-    auto decls = [&]() -> std::vector<std::pair<std::string, Kind>>& { return in && !in->deffn ? in->decls : o.decls; };
-    Kind letters[26] = {};  // the DEF ranges so far, for the types of DEF FN
-    for (size_t j = 0; t[j].kind != Tok::End;) {
-        const Token& k = t[j];
-        if (k.kind == Tok::Eol || (k.kind == Tok::Op && is(k.text, ":")) ||
-            (k.kind == Tok::Word && (is(k.upper, "THEN") || is(k.upper, "ELSE")))) {
-            linestart = k.kind == Tok::Eol;
-            start = true;
-            constlist = false;
-            ++j;
-            continue;
-        }
-        if (k.kind == Tok::Word && !k.dot && is(k.upper, "ERL") && !(j > 0 && t[j - 1].kind == Tok::Op && is(t[j - 1].text, ".")))
-            o.erl = true;
-        // TAB( or SPC( anywhere: the output keeps its column.
-        if (k.kind == Tok::Word && (is(k.upper, "TAB") || is(k.upper, "SPC")) && t[j + 1].kind == Tok::Op &&
-            is(t[j + 1].text, "("))
-            o.columns = true;
-        // A line's number is its label; after THEN or ELSE, a jump.
-        if (start && k.kind == Tok::Number) {
-            if (linestart) (in ? in->labels : o.labels).insert(k.text);
-            else if (j > 0 && t[j - 1].kind == Tok::Word) (in ? in->gotos : o.gotos).insert(k.text);
-            linestart = false;
-            ++j;
-            continue;
-        }
-        if (k.kind == Tok::Word && (is(k.upper, "GOTO") || is(k.upper, "GOSUB"))) {
-            // GOTO a, and ON n GOTO a, b, c.
-            size_t m = j + 1;
-            while (t[m].kind == Tok::Word || t[m].kind == Tok::Number) {
-                (in ? in->gotos : o.gotos).insert(t[m].kind == Tok::Word ? t[m].upper : t[m].text);
-                if (!(t[m + 1].kind == Tok::Op && is(t[m + 1].text, ","))) break;
-                m += 2;
-            }
-        }
-        if (start && k.kind == Tok::Word) {
-            const std::string u = k.upper;
-            if (linestart && !k.dot && t[j + 1].kind == Tok::Op && is(t[j + 1].text, ":") && !labelword(u)) {
-                (in ? in->labels : o.labels).insert(u);
-                j += 2;
-                linestart = false;
-                continue;
-            }
-            if (linestart && is(u, "$RESOURCE") && t[j + 1].kind == Tok::Word) {
-                o.resources.emplace(t[j + 1].upper, t[j + 1].text);
-            } else if (is(u, "TYPE") && !in && t[j + 1].kind == Tok::Word && !t[j + 1].dot) {
-                // A TYPE's layout, for the declarations that name it.
-                RecType r;
-                ++j;
-                typeblock(t, j, o.types, r, nullptr);
-                if (!r.name.empty()) o.types.emplace(r.name, r);
-                start = linestart = false;
-                continue;
-            } else if ((is(u, "SUB") || is(u, "FUNCTION") || is(u, "DECLARE")) && !in) {
-                Proc p;
-                size_t k = j + 1;
-                if (is(u, "DECLARE")) {
-                    p.isfunc = t[k].kind == Tok::Word && is(t[k].upper, "FUNCTION");
-                    ++k;
-                } else {
-                    p.isfunc = is(u, "FUNCTION");
-                }
-                Pos ep;
-                std::string err;
-                bool ok = procheader(t, k, p, is(u, "DECLARE"), ep, err);
-                if (!is(u, "DECLARE")) {
-                    auto [it, fresh] = o.procs.emplace(p.name, p);
-                    // A forward DECLARE gives way to the definition.
-                    if (!fresh && ok && it->second.where == Proc::External) {
-                        it->second = p;
-                        fresh = true;
-                    }
-                    in = ok && fresh ? &it->second : &spare;
-                    if (!ok && fresh) o.procs.erase(it);
-                } else if (ok) {
-                    o.procs.emplace(p.name, p);
-                }
-                // A faulty header is the parser's to report; the next
-                // statement may still be read ahead.
-                j = ok ? k : j + 1;
-                start = linestart = false;
-                continue;
-            } else if (is(u, "DEF") && !in && t[j + 1].kind == Tok::Word) {
-                Proc p;
-                p.isfunc = p.deffn = true;
-                size_t k = j + 1;
-                Pos ep;
-                std::string err;
-                bool ok = procheader(t, k, p, false, ep, err, letters, o.classic);
-                bool fresh = false;
-                Proc* made = &spare;
-                if (ok) {
-                    auto it = o.procs.emplace(p.name, p);
-                    fresh = it.second;
-                    if (fresh) made = &it.first->second;
-                }
-                if (!fresh) {
-                    spare = Proc{};
-                    spare.deffn = true;
-                }
-                // A one-line DEF FN has '=' after its header; a faulty
-                // header's line is passed, looking for one.
-                bool oneline = ok && t[k].kind == Tok::Op && is(t[k].text, "=");
-                if (!ok)
-                    for (k = j + 1; t[k].kind != Tok::Eol && t[k].kind != Tok::End; ++k)
-                        oneline = oneline || (t[k].kind == Tok::Op && is(t[k].text, "="));
-                // The body of a multi-line one, up to END DEF.
-                if (!oneline) in = made;
-                j = k;
-                start = linestart = false;
-                continue;
-            } else if (is(u, "END") && in && in->deffn && t[j + 1].kind == Tok::Word && is(t[j + 1].upper, "DEF")) {
-                in = nullptr;
-                spare = Proc{};
-                j += 2;
-                start = linestart = false;
-                continue;
-            } else if (is(u, "END") && in && t[j + 1].kind == Tok::Word &&
-                       (is(t[j + 1].upper, "SUB") || is(t[j + 1].upper, "FUNCTION"))) {
-                in = nullptr;
-                spare = Proc{};
-                j += 2;
-                start = linestart = false;
-                continue;
-            } else if (is(u, "SHARED") && in) {
-                // A procedure's SHARED names: the main program's variables.
-                for (++j; t[j].kind == Tok::Word && !t[j].dot;) {
-                    in->shared.insert(t[j].upper);
-                    ++j;
-                    while (t[j].kind != Tok::End && t[j].kind != Tok::Eol && !(t[j].kind == Tok::Op && (is(t[j].text, ",") || is(t[j].text, ":"))))
-                        ++j;
-                    if (!(t[j].kind == Tok::Op && is(t[j].text, ","))) break;
-                    ++j;
-                }
-                start = linestart = false;
-                continue;
-            } else if ((is(u, "ON") && t[j + 1].kind == Tok::Word && is(t[j + 1].upper, "ERROR")) || is(u, "RESUME")) {
-                // ON ERROR GOTO and RESUME: the body keeps a trap record,
-                // and their labels are jumped to (ON ERROR GOTO's through
-                // the GOTO above).
-                (in ? in->traps : o.traps) = true;
-                o.anytraps = o.anytraps || is(u, "ON");
-                if (is(u, "RESUME") && t[j + 1].kind == Tok::Word && !is(t[j + 1].upper, "NEXT"))
-                    (in ? in->gotos : o.gotos).insert(t[j + 1].upper);
-                else if (is(u, "RESUME") && t[j + 1].kind == Tok::Number)
-                    (in ? in->gotos : o.gotos).insert(t[j + 1].text);
-            } else if (is(u, "DEFSTR") || is(u, "DEFINT") || is(u, "DEFDBL") || is(u, "DEFLNG") || is(u, "DEFSNG") ||
-                       is(u, "DIM") || is(u, "REDIM") || (is(u, "STATIC") && in) || (is(u, "COMMON") && !in)) {
-                const bool keep = is(u, "STATIC");
-                bool dim = is(u, "DIM") || is(u, "REDIM") || keep || is(u, "COMMON");
-                Kind kind = dim ? Kind::Int : Parser::defkind(u);
-                ++j;
-                bool shared = t[j].kind == Tok::Word && is(t[j].upper, "SHARED") && (is(u, "DIM") || is(u, "COMMON"));
-                if (shared) ++j;
-                // The names this statement declares, for SHARED and STATIC.
-                auto named = [&](const std::string& n) {
-                    if (shared && !in) o.shared.insert(n);
-                    if (keep) in->statics.insert(n);
-                };
-                // DEFINT A-Z names letters, no variables.
-                if (!dim) {
-                    size_t m = j;
-                    while (t[m].kind != Tok::Eol && t[m].kind != Tok::End && !(t[m].kind == Tok::Op && is(t[m].text, ":")) &&
-                           !(t[m].kind == Tok::Op && is(t[m].text, "-")))
-                        ++m;
-                    if (o.classic || (t[m].kind == Tok::Op && is(t[m].text, "-"))) {
-                        for (size_t r = j; t[r].kind == Tok::Word && t[r].upper.size() == 1;) {
-                            char a = t[r].upper[0], z = a;
-                            ++r;
-                            if (t[r].kind == Tok::Op && is(t[r].text, "-") && t[r + 1].kind == Tok::Word && t[r + 1].upper.size() == 1) {
-                                z = t[r + 1].upper[0];
-                                r += 2;
-                            }
-                            for (char c = a; c >= 'A' && c <= z && c <= 'Z'; ++c) letters[c - 'A'] = kind;
-                            if (!(t[r].kind == Tok::Op && is(t[r].text, ","))) break;
-                            ++r;
-                        }
-                        // The range statement ends at the '-' found, or its end.
-                        j = m;
-                        start = linestart = false;
-                        continue;
-                    }
-                }
-                if (is(u, "REDIM") && t[j].kind == Tok::Word && is(t[j].upper, "PRESERVE")) ++j;
-                while (t[j].kind == Tok::Word && !t[j].dot) {
-                    std::string name = t[j].upper;
-                    named(name);
-                    ++j;
-                    if (dim && t[j].kind == Tok::Op && is(t[j].text, "(")) {
-                        // An array: its dimensions are the commas at the
-                        // parentheses' own level, plus one.
-                        ArrayDecl a;
-                        a.kind = suffixkind(name) != Kind::None ? suffixkind(name) : Kind::Int;
-                        int level = 0;
-                        for (; t[j].kind != Tok::End && t[j].kind != Tok::Eol; ++j) {
-                            if (t[j].kind != Tok::Op) continue;
-                            if (is(t[j].text, "(")) ++level;
-                            else if (is(t[j].text, ")") && --level == 0) break;
-                            else if (is(t[j].text, ",") && level == 1) ++a.dims;
-                        }
-                        if (t[j].kind != Tok::Op) break;
-                        ++j;
-                        if (t[j].kind == Tok::Word && is(t[j].upper, "AS") && t[j + 1].kind == Tok::Word) {
-                            a.kind = typename_kind(t[j + 1].upper);
-                            j += 2;
-                        }
-                        (in && !in->deffn ? (is(u, "REDIM") ? in->redims : in->arrays) : o.arrays).emplace(name, a);
-                        if (!(t[j].kind == Tok::Op && is(t[j].text, ","))) break;
-                        ++j;
-                        continue;
-                    }
-                    if (dim) {
-                        if (t[j].kind == Tok::Word && is(t[j].upper, "AS") && t[j + 1].kind == Tok::Word) {
-                            kind = typename_kind(t[j + 1].upper);
-                            j += 2;
-                        } else if (suffixkind(name) != Kind::None) {
-                            kind = suffixkind(name);
-                        } else {
-                            break;
-                        }
-                    }
-                    decls().emplace_back(name, kind);
-                    if (!(t[j].kind == Tok::Op && is(t[j].text, ","))) break;
-                    ++j;
-                }
-                start = linestart = false;
-                continue;
-            }
-        }
-        // A text name the main body uses is the main program's, wherever
-        // a procedure stands that uses it too; a name CONST defines is not.
-        if ((!in || in->deffn) && k.kind == Tok::Word && k.upper.size() > 1 && k.upper.back() == '$' && k.text[0] != '$' &&
-            !(j > 0 && t[j - 1].kind == Tok::Op && is(t[j - 1].text, "."))) {
-            bool defined = j > 0 && t[j + 1].kind == Tok::Op && is(t[j + 1].text, "=") &&
-                           ((t[j - 1].kind == Tok::Word && is(t[j - 1].upper, "CONST")) ||
-                            (constlist && t[j - 1].kind == Tok::Op && is(t[j - 1].text, ",")));
-            if (defined) o.consts.insert(k.upper);
-            else o.texts.insert(k.upper);
-        }
-        if (start && k.kind == Tok::Word && is(k.upper, "CONST")) constlist = true;
-        start = linestart = false;
-        ++j;
-    }
-    // A line-start "name:" that names a procedure is a call.
-    auto calls = [&](std::set<std::string>& labels) {
-        for (auto it = labels.begin(); it != labels.end();) it = o.procs.count(*it) ? labels.erase(it) : std::next(it);
-    };
-    calls(o.labels);
-    for (auto& [name, p] : o.procs) calls(p.labels);
-    // A DEF FN's name is no text variable, though the main body uses it.
-    for (auto& [name, p] : o.procs)
-        if (p.deffn) o.texts.erase(name);
-    return o;
 }

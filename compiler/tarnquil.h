@@ -46,6 +46,7 @@ struct Diagnostics {
     struct Item {
         Pos pos;
         std::string message;
+        int stmt;  // the statement it belongs to; 0 outside statements
     };
     const Source* src = nullptr;
     std::vector<Item> items;
@@ -55,6 +56,10 @@ struct Diagnostics {
     void error(Pos p, const std::string& message);
     // The current statement's fault is already reported elsewhere.
     void silence() { stmtmark = stmt; }
+    // The fault of statement n that only the whole source shows, met as
+    // the statement was read when items held from: it stands in place of
+    // those the statement's reading made after it, unless one came before.
+    bool settle(int n, size_t from, Pos p, const std::string& message);
     bool any() const { return !items.empty(); }
     // Prints the diagnostics to stderr; the number printed.
     int print() const;
@@ -108,6 +113,9 @@ struct Tokens {
     const Token& operator[](size_t j) { return j < count && j + window >= count ? ring[j % window] : more(j); }
     Token ring[window];
     size_t count = 0;  // tokens made so far
+    // ERL stands somewhere (not as a member), and TAB( or SPC(: facts of
+    // the tokens alone, noted as they are made.
+    bool erl = false, columns = false;
     Lexer* lexer;
 
 private:
@@ -396,10 +404,10 @@ struct RecType {
 // reported; false when it has one.
 bool typeblock(Tokens& t, size_t& j, const std::map<std::string, RecType>& known, RecType& r, Diagnostics* diag);
 
-// What a source declares anywhere in its text, read ahead of its
-// statements: the variables in order, the arrays, the labels, the targets of
-// GOTO and GOSUB, the resources with the symbol each gets, and the
-// procedures.
+// What a source declares anywhere in its text, gathered by the parser as it
+// reads each statement and settled once the whole source is read: the
+// variables in order, the arrays, the labels, the targets of GOTO and GOSUB,
+// the resources with the symbol each gets, and the procedures.
 struct Outline {
     bool classic = false;  // the source's level
     std::vector<std::pair<std::string, Kind>> decls;
@@ -428,20 +436,34 @@ struct Outline {
         return it == procs.end() ? nullptr : &it->second;
     }
 };
-Outline outline(const Source& src);
-
-// The parser, handing out one statement of the main body at a time, so that
-// each is checked, translated and forgotten before the next is read.
-struct Reader {
-    Reader(Tokens& toks, const Source& src, Diagnostics& diag, const Outline& outline);
-    // The next statement of the main body; false at the end of the source.
-    bool next(StmtP& s);
-    // The $RESOURCE lines read so far, in order.
-    const std::vector<Resource>& resources() const;
-    // The heap's size $HEAP asks for, in bytes; 0 when none does.
-    int64_t heap() const;
-    Parser* parser;
+// The source as the parser hands it on: read once, whole, with what it
+// declares settled, so that the check and the emitter see every name that
+// stands anywhere in it before they take the first statement.
+struct Parsed {
+    Outline declared;
+    Block body;  // the main body's statements, the procedures among them
+    // Per statement of body, the diagnostics' statement and mark as the
+    // parser left them after reading it: a statement with its fault
+    // reported has no second one from the check.
+    // The later statements of one that reads as several (CONST a = 1,
+    // b = 2) keep what the check of the first leaves.
+    struct Mark {
+        int stmt, mark;
+        bool first;
+    };
+    std::vector<Mark> marks;
+    // The lexer's faults met looking for the next statement once
+    // body[after - 1] was read: reported after its check, as a fault
+    // of that statement if it has none.
+    struct Later {
+        size_t after;
+        Diagnostics::Item item;
+    };
+    std::vector<Later> later;
+    std::vector<Resource> resources;  // the $RESOURCE lines, in order
+    int64_t heap = 0;                 // $HEAP in bytes; 0 when none asks
 };
+void parse(const Source& src, Diagnostics& diag, Parsed& out);
 
 // ---------------------------------------------------------------- check
 
