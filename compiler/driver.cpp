@@ -317,7 +317,7 @@ int readsource(Options& o, Source& src) {
 
 // What the stages leave for the steps after them.
 struct Translation {
-    Outline declared;
+    Parsed parsed;  // the source as read, its declarations settled
     std::vector<Resource> resources;
 };
 
@@ -335,12 +335,11 @@ int translate(const Source& src, const Options& o, EmitOptions& opt, Translation
     opt.keypause = o.keypause;
     opt.heap = o.heap;
     opt.classic = src.classic;
-    Parsed& parsed = *new Parsed;
+    Parsed& parsed = tr.parsed;
     parse(src, diag, parsed);
-    tr.declared = std::move(parsed.declared);
-    opt.columns = !o.module && (src.classic || tr.declared.columns);
-    Check& checker = *new Check(tr.declared, diag, o.module);
-    emitter = new Emit(checker.result(), tr.declared, opt);
+    opt.columns = !o.module && (src.classic || parsed.declared.columns);
+    Check& checker = *new Check(parsed.declared, diag, o.module);
+    emitter = new Emit(checker.result(), parsed.declared, opt);
     size_t told = 0;
     auto later = [&](size_t after) {
         for (; told < parsed.later.size() && parsed.later[told].after <= after; ++told) {
@@ -349,15 +348,14 @@ int translate(const Source& src, const Options& o, EmitOptions& opt, Translation
         }
     };
     later(0);
-    for (size_t k = 0; k < parsed.body.size(); ++k) {
-        if (parsed.body[k]) {
+    for (size_t k = 0; k < parsed.size(); ++k) {
+        if (StmtP s = parsed.take(k)) {
             if (parsed.marks[k].first) {
                 diag.stmt = parsed.marks[k].stmt;
                 diag.stmtmark = parsed.marks[k].mark;
             }
-            checker.statement(*parsed.body[k]);
-            if (!o.checkonly && !diag.any()) emitter->statement(*parsed.body[k]);
-            parsed.body[k].reset();
+            checker.statement(*s);
+            if (!o.checkonly && !diag.any()) emitter->statement(*s);
         }
         later(k + 1);
     }
@@ -482,7 +480,7 @@ int build(Options& o, Emit& emitter, EmitOptions& opt, const Translation& tr) {
     // one declared with LIB makes the program dynamically linked.
     std::vector<std::string> externals;
     bool dynamic = false;
-    for (const auto& [name, p] : tr.declared.procs) {
+    for (const auto& [name, p] : tr.parsed.declared.procs) {
         if (p.where == Proc::External) externals.push_back(p.spelled);
         dynamic = dynamic || p.where == Proc::Lib;
     }

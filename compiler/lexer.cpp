@@ -383,7 +383,15 @@ struct Lexer {
     }
 };
 
-Tokens::Tokens(const Source& src, Diagnostics& diag) : lexer(new Lexer(src, diag, *this)) {}
+Tokens::Tokens(const Source& src, Diagnostics& diag, Pos from) : lexer(new Lexer(src, diag, *this)) {
+    if (from.line > 0 && (size_t)from.line <= src.linestart.size()) {
+        lexer->linestart = src.linestart[from.line - 1];
+        lexer->line = from.line;
+        lexer->i = lexer->linestart + from.col - 1;
+    }
+}
+
+Tokens::~Tokens() { delete lexer; }
 
 const Token& Tokens::more(size_t j) {
     Lexer& lx = *lexer;

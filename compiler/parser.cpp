@@ -91,7 +91,9 @@ struct Parser {
     // a name that may be a procedure defined further on, a type that may be
     // a TYPE further on, a DECLARE's agreement with its definition.
     struct Unsettled {
-        enum What : uint8_t { NotProc, ProcAssign, Type, Declare } what;
+        // Word: a statement's word read as its statement, which a
+        // procedure of the name defined further on makes a call.
+        enum What : uint8_t { NotProc, ProcAssign, Type, Declare, Word } what;
         int stmt;           // its statement, for the diagnostic
         size_t from;        // the diagnostics made before it
         Pos pos;            // where its fault stands
@@ -103,9 +105,11 @@ struct Parser {
     std::vector<Unsettled> unsettled;
     // The statements whose fault only the whole source shows, by number:
     // each is dropped, as a statement with a fault is.
-    std::set<int> faulty;
-    void settle(Block& b);
-    const Block* top = nullptr;
+    std::set<int>& faulty;
+    // The calls that take the place of statements read otherwise, by the
+    // statement's number and place; nullptr where the call is faulty.
+    std::map<std::pair<int, std::pair<int, int>>, StmtP>& recalled;
+    void recall(Unsettled& u);
     std::vector<Resource> resources;
     int64_t heap = 0;  // $HEAP: bytes; 0 when not given
     size_t i = 0;
@@ -128,7 +132,10 @@ struct Parser {
     // Open loops, innermost last: 'F' or 'D', with their numbers.
     std::vector<std::pair<char, int>> loopstack;
 
-    Parser(Tokens& toks, const Source& s, Diagnostics& d) : t(&toks), src(s), diag(d) { ol.classic = s.classic; }
+    Parser(Tokens& toks, const Source& s, Diagnostics& d, Parsed& out)
+        : t(&toks), src(s), diag(d), faulty(out.faulty), recalled(out.recalled) {
+        ol.classic = s.classic;
+    }
 
     std::set<std::string>& labels() { return into ? into->labels : ol.labels; }
     std::set<std::string>& gotos() { return into ? into->gotos : ol.gotos; }
@@ -245,16 +252,19 @@ struct Parser {
         for (;;) {
             size_t seen = diag.items.size();
             std::string w = closer();
-            for (size_t k = seen; k < diag.items.size(); ++k) out.later.push_back({out.body.size(), diag.items[k]});
+            for (size_t k = seen; k < diag.items.size(); ++k) out.later.push_back({out.size(), diag.items[k]});
             diag.items.resize(seen);
             if (cur().kind == Tok::End) return;
             if (!w.empty()) {
                 strayclose(w);
                 continue;
             }
-            size_t from = out.body.size();
-            statement(out.body);
-            for (size_t k = from; k < out.body.size(); ++k) out.marks.push_back({diag.stmt, diag.stmtmark, k == from});
+            Block b;
+            statement(b);
+            for (size_t k = 0; k < b.size(); ++k) {
+                out.marks.push_back({diag.stmt, diag.stmtmark, k == 0});
+                out.keep(*b[k]);
+            }
         }
     }
 
@@ -435,7 +445,10 @@ struct Parser {
         ++i;
         // A word that is neither reserved nor a statement's own may name a
         // procedure, which then wins.
-        if (w && w->parse && (named || !ol.proc(u))) return (this->*w->parse)(*w, p, b);
+        if (w && w->parse && (named || !ol.proc(u))) {
+            if (!named) unsettle(Unsettled::Word, u, p);
+            return (this->*w->parse)(*w, p, b);
+        }
         if (ol.proc(u)) return call(p, u, p);
         if (w) fail(p, w->stray ? w->stray : "'" + k.text + "' cannot start a statement");
         if (isop("(")) fail(p, "'" + k.text + "' is not a SUB");
@@ -2220,25 +2233,37 @@ const StmtWord stmtwords[] = {
 // What only the whole source settles: a name that is a procedure's makes
 // its statement a call; a name that is none, or a type that is no TYPE,
 // is the statement's fault, the first met as it was read.
-void Parser::settle(Block& b) {
-    // The main body's are let go where they stand, beside their marks.
-    if (!faulty.empty())
-        for (StmtP& s : b)
-            if (s && faulty.count(s->number)) s.reset();
-    if (!faulty.empty() && &b != top)
-        b.erase(std::remove_if(b.begin(), b.end(), [&](const StmtP& s) { return !s; }), b.end());
-    for (StmtP& s : b) {
-        if (!s) continue;
-        // A line-start "name:" that names a procedure is its call.
-        if (s->k == Stmt::Label && !ol.procs.empty() && ol.proc(s->label)) {
-            s->k = Stmt::Call;
-            s->proc = s->label;
-            s->namepos = s->pos;
-            s->label.clear();
+// A statement's word that names a procedure defined further on: the
+// statement is read again from its word, as the call it is. The only
+// tokens made twice, for a source that names a procedure as a statement.
+void Parser::recall(Unsettled& u) {
+    bool before = false;
+    size_t kept = 0;
+    for (size_t k = 0; k < diag.items.size(); ++k) {
+        if (diag.items[k].stmt == u.stmt) {
+            if (k < u.from) before = true;
+            else continue;
         }
-        if (s->more)
-            for (Block& inner : s->more->blocks) settle(inner);
+        diag.items[kept++] = diag.items[k];
     }
+    diag.items.resize(kept);
+    Tokens again(src, diag, u.pos);
+    Tokens* was = t;
+    size_t at = i;
+    t = &again;
+    i = 1;
+    stmtno = diag.stmt = u.stmt;
+    diag.stmtmark = before ? u.stmt : -1;
+    StmtP c;
+    try {
+        c = call(u.pos, u.name, u.pos);
+        if (!ateos() && !isword("ELSE")) failhere("expected the end of the statement before " + shown());
+    } catch (ParseError&) {
+        c.reset();
+    }
+    t = was;
+    i = at;
+    recalled[{u.stmt, {u.pos.line, u.pos.col}}] = std::move(c);
 }
 
 void Parser::settle() {
@@ -2263,6 +2288,9 @@ void Parser::settle() {
                 if (!ol.type(u.name)) fault = "unknown type '" + u.spelled + "'";
                 break;
             case Unsettled::Declare: fault = declared(*u.header, u.pos, at); break;
+            case Unsettled::Word:
+                if (ol.proc(u.name)) recall(u);
+                break;
         }
         if (fault.empty()) continue;
         diag.settle(u.stmt, u.from, at, fault);
@@ -2282,11 +2310,13 @@ void Parser::settle() {
 
 void parse(const Source& src, Diagnostics& diag, Parsed& out) {
     Tokens toks(src, diag);
-    Parser p(toks, src, diag);
+    Parser p(toks, src, diag, out);
+    // Room for a statement a line, asked for once: a vector that grows
+    // copies itself and leaves the old copies behind.
+    out.at.reserve(src.linestart.size() + 1);
+    out.marks.reserve(src.linestart.size() + 1);
     p.file(out);
     p.settle();
-    p.top = &out.body;
-    p.settle(out.body);
     out.declared = std::move(p.ol);
     out.resources = std::move(p.resources);
     out.heap = p.heap;
@@ -2627,4 +2657,271 @@ bool typeblock(Tokens& t, size_t& j, const std::map<std::string, RecType>& known
         r.fields.push_back(field);
     }
     return ok;
+}
+
+// ---------------------------------------------------------------- the kept tree
+
+// The main body's statements wait for their check packed, a few bytes a
+// node in place of a node's hundreds: a procedure's tree is whole only
+// while it is checked and translated. Every field of the tree is packed:
+// a field added to it is added here too.
+static_assert(sizeof(Expr) == 128 && sizeof(Stmt) == 280 && sizeof(StmtParts) == 168, "the tree's fields are packed below");
+
+namespace {
+
+// Each node is a mask of the fields it has, then those fields; a Pos is
+// two numbers of a byte or two, a text its length and bytes.
+bool zero(double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits == 0;
+}
+bool none(Pos p) { return p.line == 0 && p.col == 0; }
+
+struct Packer {
+    std::string& b;
+    void u8(unsigned v) { b.push_back((char)v); }
+    void n(uint64_t v) {
+        while (v >= 128) {
+            b.push_back((char)(v | 128));
+            v >>= 7;
+        }
+        b.push_back((char)v);
+    }
+    template <class T>
+    void raw(const T& v) {
+        b.append((const char*)&v, sizeof v);
+    }
+    void str(const std::string& s) {
+        n(s.size());
+        b.append(s);
+    }
+    void pos(Pos p) {
+        n((uint32_t)p.line);
+        n((uint32_t)p.col);
+    }
+    void expr(const Expr* e) {
+        if (!e) return u8(0xFF);
+        u8(e->k);
+        unsigned m = e->isint | e->parens << 1 | (e->ival != 0) << 2 | (e->depth != 1) << 3 | !none(e->objpos) << 4 |
+                     !e->name.empty() << 5 | !e->text.empty() << 6 | !zero(e->fval) << 7 | !e->args.empty() << 8 |
+                     (e->ty != Ty::None) << 9 | (e->objkind != Kind::None) << 10;
+        n(m);
+        pos(e->pos);
+        if (m & 1 << 2) raw(e->ival);
+        if (m & 1 << 3) raw(e->depth);
+        if (m & 1 << 4) pos(e->objpos);
+        if (m & 1 << 5) str(e->name);
+        if (m & 1 << 6) str(e->text);
+        if (m & 1 << 7) raw(e->fval);
+        if (m & 1 << 8) exprs(e->args);
+        if (m & 1 << 9) u8((uint8_t)e->ty);
+        if (m & 1 << 10) u8((uint8_t)e->objkind);
+    }
+    void exprs(const std::vector<ExprP>& v) {
+        n(v.size());
+        for (const ExprP& e : v) expr(e.get());
+    }
+    void block(const Block& v) {
+        n(v.size());
+        for (const StmtP& s : v) stmt(*s);
+    }
+    void stmt(const Stmt& s) {
+        u8(s.k);
+        uint64_t m = s.open | s.parens << 1 | s.top << 2 | s.bottom << 3 | s.whiletest << 4 | s.preserve << 5 |
+                     s.shared << 6 | s.isstatic << 7 | s.gosub << 8 | (s.justify != 0) << 9 | (s.leave != 0) << 10 |
+                     (s.loopid != 0) << 11 | !none(s.namepos) << 12 | !none(s.memberpos) << 13 | !s.label.empty() << 14 |
+                     !s.proc.empty() << 15 | !s.constname.empty() << 16 | !s.object.empty() << 17 | !s.member.empty() << 18 |
+                     (s.target != nullptr) << 19 | !s.args.empty() << 20 | !s.seps.empty() << 21 | (s.more != nullptr) << 22;
+        n(m);
+        n((uint32_t)s.number);
+        pos(s.pos);
+        if (m & 1 << 9) u8((uint8_t)s.justify);
+        if (m & 1 << 10) u8(s.leave);
+        if (m & 1 << 11) raw(s.loopid);
+        if (m & 1 << 12) pos(s.namepos);
+        if (m & 1 << 13) pos(s.memberpos);
+        if (m & 1 << 14) str(s.label);
+        if (m & 1 << 15) str(s.proc);
+        if (m & 1 << 16) str(s.constname);
+        if (m & 1 << 17) str(s.object);
+        if (m & 1 << 18) str(s.member);
+        if (m & 1 << 19) expr(s.target.get());
+        if (m & 1 << 20) exprs(s.args);
+        if (m & 1 << 21) str(s.seps);
+        if (!(m & 1 << 22)) return;
+        const StmtParts& p = *s.more;
+        exprs(p.conds);
+        n(p.blocks.size());
+        for (const Block& v : p.blocks) block(v);
+        n(p.names.size());
+        for (const auto& [name, at] : p.names) {
+            str(name);
+            pos(at);
+        }
+        n(p.kinds.size());
+        for (Kind k : p.kinds) u8((uint8_t)k);
+        n(p.bounds.size());
+        for (const auto& v : p.bounds) exprs(v);
+        n(p.types.size());
+        for (const std::string& t : p.types) str(t);
+        n(p.widths.size());
+        for (int32_t w : p.widths) raw(w);
+    }
+};
+
+struct Unpacker {
+    const char* p;
+    unsigned u8() { return (unsigned char)*p++; }
+    uint64_t n() {
+        uint64_t v = 0;
+        for (int shift = 0;; shift += 7) {
+            unsigned c = u8();
+            v |= (uint64_t)(c & 127) << shift;
+            if (c < 128) return v;
+        }
+    }
+    template <class T>
+    void raw(T& v) {
+        std::memcpy(&v, p, sizeof v);
+        p += sizeof v;
+    }
+    void str(std::string& s) {
+        size_t k = n();
+        s.assign(p, k);
+        p += k;
+    }
+    Pos pos() {
+        Pos at;
+        at.line = (int)n();
+        at.col = (int)n();
+        return at;
+    }
+    ExprP expr() {
+        unsigned k = u8();
+        if (k == 0xFF) return nullptr;
+        auto e = std::make_unique<Expr>((Expr::K)k, Pos{});
+        uint64_t m = n();
+        e->isint = m & 1;
+        e->parens = m >> 1 & 1;
+        e->pos = pos();
+        if (m & 1 << 2) raw(e->ival);
+        if (m & 1 << 3) raw(e->depth);
+        if (m & 1 << 4) e->objpos = pos();
+        if (m & 1 << 5) str(e->name);
+        if (m & 1 << 6) str(e->text);
+        if (m & 1 << 7) raw(e->fval);
+        if (m & 1 << 8) exprs(e->args);
+        if (m & 1 << 9) e->ty = (Ty)u8();
+        if (m & 1 << 10) e->objkind = (Kind)u8();
+        return e;
+    }
+    void exprs(std::vector<ExprP>& v) {
+        v.resize(n());
+        for (ExprP& e : v) e = expr();
+    }
+    void block(Block& v) {
+        v.resize(n());
+        for (StmtP& s : v) s = stmt();
+    }
+    StmtP stmt() {
+        auto s = std::make_unique<Stmt>((Stmt::K)u8(), Pos{});
+        uint64_t m = n();
+        s->open = m & 1;
+        s->parens = m >> 1 & 1;
+        s->top = m >> 2 & 1;
+        s->bottom = m >> 3 & 1;
+        s->whiletest = m >> 4 & 1;
+        s->preserve = m >> 5 & 1;
+        s->shared = m >> 6 & 1;
+        s->isstatic = m >> 7 & 1;
+        s->gosub = m >> 8 & 1;
+        s->number = (int)n();
+        s->pos = pos();
+        if (m & 1 << 9) s->justify = (char)u8();
+        if (m & 1 << 10) s->leave = (Stmt::Leave)u8();
+        if (m & 1 << 11) raw(s->loopid);
+        if (m & 1 << 12) s->namepos = pos();
+        if (m & 1 << 13) s->memberpos = pos();
+        if (m & 1 << 14) str(s->label);
+        if (m & 1 << 15) str(s->proc);
+        if (m & 1 << 16) str(s->constname);
+        if (m & 1 << 17) str(s->object);
+        if (m & 1 << 18) str(s->member);
+        if (m & 1 << 19) s->target = expr();
+        if (m & 1 << 20) exprs(s->args);
+        if (m & 1 << 21) str(s->seps);
+        if (!(m & 1 << 22)) return s;
+        StmtParts& q = s->parts();
+        exprs(q.conds);
+        q.blocks.resize(n());
+        for (Block& v : q.blocks) block(v);
+        q.names.resize(n());
+        for (auto& [name, at] : q.names) {
+            str(name);
+            at = pos();
+        }
+        q.kinds.resize(n());
+        for (Kind& k : q.kinds) k = (Kind)u8();
+        q.bounds.resize(n());
+        for (auto& v : q.bounds) exprs(v);
+        q.types.resize(n());
+        for (std::string& t : q.types) str(t);
+        q.widths.resize(n());
+        for (int32_t& w : q.widths) raw(w);
+        return s;
+    }
+};
+
+}  // namespace
+
+void Parsed::keep(const Stmt& s) {
+    std::string& b = scratch;
+    b.clear();
+    Packer{b}.stmt(s);
+    // In blocks that are never moved: growing one buffer would copy it
+    // and leave the old ones behind.
+    if (b.size() > room) {
+        room = std::max(b.size(), (size_t)4 << 20);
+        blocks.push_back(std::unique_ptr<char[]>(new char[room]));
+        next = blocks.back().get();
+    }
+    std::memcpy(next, b.data(), b.size());
+    at.push_back(next);
+    next += b.size();
+    room -= b.size();
+}
+
+// What only the whole source settled, within a block as it is taken: the
+// statements dropped for their faults, those read again as calls, and a
+// line-start "name:" that names a procedure, which is its call.
+void Parsed::settle(Block& b) {
+    if (!faulty.empty())
+        for (StmtP& s : b)
+            if (s && faulty.count(s->number)) s.reset();
+    if (!recalled.empty())
+        for (StmtP& s : b) {
+            if (!s) continue;
+            auto it = recalled.find({s->number, {s->pos.line, s->pos.col}});
+            if (it != recalled.end()) s = std::move(it->second);
+        }
+    if (!faulty.empty() || !recalled.empty())
+        b.erase(std::remove_if(b.begin(), b.end(), [&](const StmtP& s) { return !s; }), b.end());
+    for (StmtP& s : b) {
+        if (s->k == Stmt::Label && !declared.procs.empty() && declared.proc(s->label)) {
+            s->k = Stmt::Call;
+            s->proc = s->label;
+            s->namepos = s->pos;
+            s->label.clear();
+        }
+        if (s->more)
+            for (Block& inner : s->more->blocks) settle(inner);
+    }
+}
+
+StmtP Parsed::take(size_t k) {
+    Block one;
+    one.push_back(Unpacker{at[k]}.stmt());
+    settle(one);
+    return one.empty() ? nullptr : std::move(one[0]);
 }

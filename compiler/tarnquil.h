@@ -109,7 +109,11 @@ struct Lexer;
 // further back is an internal error, never a token of another place.
 struct Tokens {
     static const size_t window = 64;
-    Tokens(const Source& src, Diagnostics& diag);
+    // From the start, or from a statement's first word at from.
+    Tokens(const Source& src, Diagnostics& diag, Pos from = Pos{});
+    ~Tokens();
+    Tokens(const Tokens&) = delete;
+    Tokens& operator=(const Tokens&) = delete;
     const Token& operator[](size_t j) { return j < count && j + window >= count ? ring[j % window] : more(j); }
     Token ring[window];
     size_t count = 0;  // tokens made so far
@@ -441,19 +445,25 @@ struct Outline {
 // stands anywhere in it before they take the first statement.
 struct Parsed {
     Outline declared;
-    Block body;  // the main body's statements, the procedures among them
-    // Per statement of body, the diagnostics' statement and mark as the
-    // parser left them after reading it: a statement with its fault
-    // reported has no second one from the check.
-    // The later statements of one that reads as several (CONST a = 1,
-    // b = 2) keep what the check of the first leaves.
+    // The main body's statements, the procedures among them, kept packed
+    // until each is taken for its check: statement k at at[k].
+    std::vector<const char*> at;
+    size_t size() const { return at.size(); }
+    // Statement k as read and settled, once; nullptr where it was dropped.
+    StmtP take(size_t k);
+    void keep(const Stmt& s);
+    // Per statement, the diagnostics' statement and mark as the parser
+    // left them after reading it: a statement with its fault reported has
+    // no second one from the check. The later statements of one that
+    // reads as several (CONST a = 1, b = 2) keep what the check of the
+    // first leaves.
     struct Mark {
         int stmt, mark;
         bool first;
     };
     std::vector<Mark> marks;
     // The lexer's faults met looking for the next statement once
-    // body[after - 1] was read: reported after its check, as a fault
+    // statement after - 1 was read: reported after its check, as a fault
     // of that statement if it has none.
     struct Later {
         size_t after;
@@ -462,6 +472,18 @@ struct Parsed {
     std::vector<Later> later;
     std::vector<Resource> resources;  // the $RESOURCE lines, in order
     int64_t heap = 0;                 // $HEAP in bytes; 0 when none asks
+    // What only the whole source settles, applied as statements are taken:
+    // the numbers of the statements dropped for a fault, and the calls read
+    // again in place of statements, by number and place.
+    std::set<int> faulty;
+    std::map<std::pair<int, std::pair<int, int>>, StmtP> recalled;
+
+private:
+    void settle(Block& b);
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char* next = nullptr;
+    size_t room = 0;
+    std::string scratch;
 };
 void parse(const Source& src, Diagnostics& diag, Parsed& out);
 

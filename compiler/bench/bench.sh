@@ -33,10 +33,19 @@ src = os.path.join(work, "big.bas")
 with open(src, "w") as f:
     f.write("DEFINT i, j\nDEFDBL x\n" + "\n".join(body) + "\n")
 lines = len(body) + 2
-print("== compiler: translation of %d lines (front-end alone, best of 5)" % lines)
+def peak(cmd):
+    """The most memory the command held at once, in MiB."""
+    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL)
+    _, status, usage = os.wait4(p.pid, 0)
+    p.returncode = os.waitstatus_to_exitcode(status)
+    if p.returncode != 0:
+        raise subprocess.CalledProcessError(p.returncode, cmd)
+    return usage.ru_maxrss / 1024
+
+print("== compiler: translation of %d lines (front-end alone, best of 5; peak memory)" % lines)
 for what, args in (("--check", ["--check"]), ("--emit-cpp", ["--emit-cpp", "-o", os.devnull])):
     t, _ = best([tarnquil, src] + args)
-    print("%-14s %8.3f s  %10.0f lines/s" % (what, t, lines / t))
+    print("%-14s %8.3f s  %10.0f lines/s  %6.1f MiB" % (what, t, lines / t, peak([tarnquil, src] + args)))
 
 # One program both ways: tarnquil hello.bas against g++ on the same program
 # written in C++, with the flags tarnquil uses.
