@@ -145,6 +145,14 @@ CASES = [
     ("byte-order-mark", "\ufeffPRINT x\n", ["1:7: 'x' is not declared"]),
     ("not-an-array", "defint i\ni = i(2)\ni(1) = 2\nfoo(1)\n",
      ["2:5: 'i' is not an array", "3:1: 'i' is not an array", "4:1: 'foo' is not a SUB"]),
+    # Names the rest of the source settles: procedures and a TYPE defined
+    # further on are taken in every form, a statement's word (PLAY) among
+    # them; a name that turns out no procedure or TYPE is the fault.
+    ("defined-further-on", "Gone 1\nGone(2)\nCALL Gone\nPlay(1) = 2\nDIM r AS Point: Later 3: Later(4): Later: Play 5\n"
+     "r.x = 1: DIM q AS Nowhere\nSUB Later (n)\nEND SUB\nSUB Play (n)\nEND SUB\nTYPE Point\n  x AS INTEGER\nEND TYPE\n",
+     ["1:1: unknown statement 'Gone'", "2:1: 'Gone' is not a SUB", "3:6: 'Gone' is not a procedure",
+      "4:9: expected the end of the statement before '='", "5:36: 'Later' takes 1 argument, not 0",
+      "6:19: unknown type 'Nowhere'"]),
     # ---- objects and members
     ("members", 'DIM f AS FILE\nf.Opn "x", 0\nPRINT f.handle(1)\ndefint n\nPRINT n.Size\nf.Open "x"\nPRINT app.title\n'
      'app.title "x"\nf.Close = 1\n',
