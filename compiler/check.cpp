@@ -1,4 +1,4 @@
-// Check: with the declarations the outline read ahead, resolves every name
+// Check: with the declarations the parser gathered from the whole source, resolves every name
 // of each statement, gives every expression its type and refuses what the
 // runtime cannot do, so that the emitter only ever sees a valid program.
 // Also folds CHR$ of constants and flattens text concatenations.

@@ -93,7 +93,9 @@ struct Parser {
     struct Unsettled {
         // Word: a statement's word read as its statement, which a
         // procedure of the name defined further on makes a call.
-        enum What : uint8_t { NotProc, ProcAssign, Type, Declare, Word } what;
+        // Column: TAB( or SPC( read as PRINT's column move, which an array
+        // of the name DIM declares further on makes the element's value.
+        enum What : uint8_t { NotProc, ProcAssign, Type, Declare, Word, Column } what;
         int stmt;           // its statement, for the diagnostic
         size_t from;        // the diagnostics made before it
         Pos pos;            // where its fault stands
@@ -110,6 +112,7 @@ struct Parser {
     // statement's number and place; nullptr where the call is faulty.
     std::map<std::pair<int, std::pair<int, int>>, StmtP>& recalled;
     void recall(Unsettled& u);
+    bool rereading = false;  // a statement read again: what it leaves is settled
     std::vector<Resource> resources;
     int64_t heap = 0;  // $HEAP: bytes; 0 when not given
     size_t i = 0;
@@ -150,6 +153,7 @@ struct Parser {
         if (k.kind == Tok::Word && k.upper.size() > 1 && k.upper.back() == '$' && k.text[0] != '$') ol.texts.insert(k.upper);
     }
     void unsettle(Unsettled::What what, const std::string& name, Pos p, const std::string& text = "", const std::string& spelled = "") {
+        if (rereading) return;
         Unsettled u;
         u.what = what;
         u.stmt = stmtno;
@@ -861,6 +865,7 @@ struct Parser {
             } else if ((isword("TAB") || isword("SPC")) && !cur().dot && ahead(1).kind == Tok::Op &&
                        is(ahead(1).text, "(") && !ol.arrays.count(cur().upper)) {
                 // Items of PRINT alone, not functions: they move the column.
+                if (!rereading) unsettle(Unsettled::Column, cur().upper, s.pos);
                 auto e = std::make_unique<Expr>(Expr::Call, cur().pos);
                 e->name = cur().upper;
                 e->parens = true;
@@ -2255,12 +2260,20 @@ void Parser::recall(Unsettled& u) {
     stmtno = diag.stmt = u.stmt;
     diag.stmtmark = before ? u.stmt : -1;
     StmtP c;
+    rereading = true;
     try {
-        c = call(u.pos, u.name, u.pos);
+        if (u.what == Unsettled::Word) {
+            c = call(u.pos, u.name, u.pos);
+        } else {
+            i = 0;
+            Block none;
+            c = simple(none);
+        }
         if (!ateos() && !isword("ELSE")) failhere("expected the end of the statement before " + shown());
     } catch (ParseError&) {
         c.reset();
     }
+    rereading = false;
     t = was;
     i = at;
     recalled[{u.stmt, {u.pos.line, u.pos.col}}] = std::move(c);
@@ -2290,6 +2303,9 @@ void Parser::settle() {
             case Unsettled::Declare: fault = declared(*u.header, u.pos, at); break;
             case Unsettled::Word:
                 if (ol.proc(u.name)) recall(u);
+                break;
+            case Unsettled::Column:
+                if (ol.arrays.count(u.name) && !recalled.count({u.stmt, {u.pos.line, u.pos.col}})) recall(u);
                 break;
         }
         if (fault.empty()) continue;
