@@ -2286,6 +2286,9 @@ struct Emitter {
         // A heap of other than the runtime's default size: its bitmap's
         // bytes, one bit for each 256-byte granule.
         if (opt.heap && !opt.module) out += "extern const int32_t heapbitmap = " + std::to_string(opt.heap / 256 / 8) + ";\n";
+        // Files by number keep written bytes in buffers: the program's END
+        // writes them out first, at every way the program ends.
+        if (!opt.module && includes.count("files/filenum.h")) out += "void END(int32_t n) { endfiles(n); }\n";
         if (!opt.signature.empty()) {
             out += "__attribute__((section(\".tqsig\"), used, aligned(1)))\n";
             out += "char tq_signature[] = \"Tarnquil" + std::to_string(opt.serial) + "\\0\" " + cpplit(opt.signature) + ";\n";

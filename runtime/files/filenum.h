@@ -75,6 +75,10 @@ void RMDIR(const char* path);
 void KILLCHECKED(const char* path);
 void CHDIRCHECKED(const char* path);
 
+// The END of a program that uses files by number, which defines
+// END(n) as a call of this: the buffers written out, then endexit.
+[[noreturn]] void endfiles(int32_t n);
+
 // --- the routines beneath them ----------------------------------------------
 
 // The open record of number n; "Bad file name or number" otherwise.
