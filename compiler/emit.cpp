@@ -84,6 +84,7 @@ struct Emitter {
     const Outline& outline;
     const EmitOptions& opt;
     std::set<std::string> includes;
+    bool opensfiles = false;  // an OPEN stands somewhere: files by number may hold written bytes
     std::string decls;  // hidden statics
     std::string body;
     int hidden = 0;
@@ -1665,6 +1666,7 @@ struct Emitter {
         unit({}, &a);
         switch (s.k) {
             case Stmt::Open: {
+                opensfiles = true;
                 const Expr& mode = arg(3);
                 std::string reclen = a[2] ? ", " + i32(arg(2)) : "";
                 std::string kind, pre;
@@ -2288,7 +2290,7 @@ struct Emitter {
         if (opt.heap && !opt.module) out += "extern const int32_t heapbitmap = " + std::to_string(opt.heap / 256 / 8) + ";\n";
         // Files by number keep written bytes in buffers: the program's END
         // writes them out first, at every way the program ends.
-        if (!opt.module && includes.count("files/filenum.h")) out += "void END(int32_t n) { endfiles(n); }\n";
+        if (!opt.module && opensfiles) out += "void END(int32_t n) { endfiles(n); }\n";
         if (!opt.signature.empty()) {
             out += "__attribute__((section(\".tqsig\"), used, aligned(1)))\n";
             out += "char tq_signature[] = \"Tarnquil" + std::to_string(opt.serial) + "\\0\" " + cpplit(opt.signature) + ";\n";
