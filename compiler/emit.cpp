@@ -802,6 +802,10 @@ struct Emitter {
             includes.insert("datetime/classic.h");
             return "DATEQ$()";
         }
+        if (is(e.name, "HEX$")) {
+            includes.insert("core/classicnum.h");
+            return "HEXQ$(" + i32(*e.args[0]) + ")";
+        }
         if (is(e.name, "RND")) {
             includes.insert("datetime/classic.h");
             return e.args.empty() ? "RNDQ()" : "RNDQ(" + f80(*e.args[0]) + ")";

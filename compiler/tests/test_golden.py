@@ -377,6 +377,9 @@ CASES = [
     ("classic-single", "$LANG QB\nX = 1/3: Z# = 1#/3: PRINT X; Z#; X * 3; 2#/3; 1D-2; 5!/3\nT = 5: T(2) = 7: PRINT T; T(2); T(0)\n"
      "PRINT \"a\"; TAB(5)\nPRINT \"b\"; SPC(2)\nPRINT \"c\"\nDEFINT I: I = 2.6: PRINT I; IX\n", (),
      b" .3333333  .3333333333333333  1  .6666666666666667  .01  1.666667 \r\n 5  7  0 \r\na   b  c\r\n 3  0 \r\n", 0),
+    # HEX$ without leading zeros, as OCT$; the dialect's has 8 digits
+    ("classic-hex", "$LANG QB\nPRINT HEX$(255); \" \"; HEX$(0); \" \"; HEX$(-1); \" \"; HEX$(&H10); \" \"; OCT$(8)\n", (),
+     b"FF 0 FFFFFFFF 10 10\r\n", 0),
     ("classic-rem-prefix", "$LANG QB\nREMARKABLE: PRINT 1\nREM1 PRINT 2\nPRINT 3: REMEMBER\n", (), b" 3 \r\n", 0),
     ("classic-side-by-side", "$LANG QB\nK = 2\nPRINT K\"PLUS\"K\"IS\"K + K\n", (), b" 2 PLUS 2 IS 4 \r\n", 0),
     ("classic-date", "$LANG QB\nD$ = DATE$\nPRINT LEN(D$); MID$(D$, 3, 1); MID$(D$, 6, 1); VAL(RIGHT$(D$, 4)) > 2000\n", (),

@@ -86,8 +86,12 @@ inline long double CDBL(long double x) {
     return d;
 }
 
-// OCT$: the octal digits of the 32-bit pattern, no leading zeros.
-Text OCT$(int32_t value);
+// The digits of the 32-bit pattern in base 2^bits (3: octal, 4: hex), no
+// leading zeros: OCT$, and HEX$ as the classic level gives it (the
+// dialect's HEX$ always has 8 digits).
+Text radix$(int32_t value, int32_t bits);
+inline Text OCT$(int32_t value) { return radix$(value, 3); }
+inline Text HEXQ$(int32_t value) { return radix$(value, 4); }
 
 // The x87's functions. LOG of x <= 0 is "Illegal function call".
 long double SIN(long double x);
