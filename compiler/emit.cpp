@@ -828,11 +828,13 @@ struct Emitter {
                 // A whole number of more than 7 digits is a DOUBLE literal too.
                 if (e.isint && !(e.text.size() > 7 && (e.text[0] == '-' || (e.text[0] >= '0' && e.text[0] <= '9'))))
                     return false;
+                // Its significant digits: zeros before the first other digit
+                // (.0001234 has 4) do not count.
                 int digits = 0;
                 for (char ch : e.text) {
                     if (ch == 'E' || ch == 'e') break;
                     if (ch == 'D' || ch == 'd' || ch == '#' || ch == 'L') return true;
-                    digits += ch >= '0' && ch <= '9';
+                    digits += (ch >= '1' && ch <= '9') || (ch == '0' && digits);
                 }
                 return digits > 7;
             }

@@ -345,6 +345,10 @@ CASES = [
     ("classic-numbers", "$LANG QB\nPRINT 1/3; 2.5; -7; 1/2; 10^7; 10^-5; 1/8; 12345678/10\n"
      "PRINT 100000*100; -1/3; 0; 1/4*1000000; 2^24+1\n", (),
      b" .3333333  2.5 -7  .5  1E+07  .00001  .125  1234567.8 \r\n 10000000 -.3333333  0  250000  1.677722E+07 \r\n", 0),
+    # Zeros before a literal's first other digit are not significant: these are SINGLEs,
+    # printed fixed while 7 places after the point hold them
+    ("classic-small-numbers", "$LANG QB\nPRINT .00001; .000123; .000001234; .01234567; .1234567; 1.234E-05; .001234567#\n", (),
+     b" .00001  .000123  1.234E-06  1.234567E-02  .1234567  1.234E-05  .001234567 \r\n", 0),
     ("classic-str", "$LANG QB\nPRINT STR$(5); STR$(-2.5); \"|\"; LEN(STR$(7)); STR$(1/3)\n", (), b" 5-2.5| 2  .3333333\r\n", 0),
     ("classic-zones", "$LANG QB\nPRINT \"A\", \"B\", \"C\"\nPRINT 1, 2, -3\nPRINT \"x\",\nPRINT \"y\"\n"
      "PRINT \"1234567890123456789012345678901234567890123456789012345678901234567\", \"z\"\nPRINT , \"w\"\n", (),
