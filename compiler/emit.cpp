@@ -478,7 +478,15 @@ struct Emitter {
             return "(int32_t)((int64_t)" + num(a) + " " + cppop(op) + " (int64_t)" + num(b) + ")";
         }
         if (is(op, "AND") || is(op, "OR") || is(op, "XOR")) return "(" + i32(a) + " " + cppop(op) + " " + i32(b) + ")";
-        if (is(op, "/")) return "(" + f80(a) + " / " + f80(b) + ")";
+        if (is(op, "/")) {
+            // The classic BASICs stop at a zero divisor (a trappable error);
+            // the dialect's quotient is the x87's infinity or NaN.
+            if (opt.classic) {
+                includes.insert("core/classicnum.h");
+                return "fdivq(" + f80(a) + ", " + f80(b) + ")";
+            }
+            return "(" + f80(a) + " / " + f80(b) + ")";
+        }
         if (is(op, "\\")) return "intdiv(" + i32(a) + ", " + i32(b) + ")";
         if (is(op, "MOD")) return "intmod(" + i32(a) + ", " + i32(b) + ")";
         if (is(op, "^")) return "fpower(" + f80(a) + ", " + f80(b) + ")";

@@ -349,6 +349,10 @@ CASES = [
     # printed fixed while 7 places after the point hold them
     ("classic-small-numbers", "$LANG QB\nPRINT .00001; .000123; .000001234; .01234567; .1234567; 1.234E-05; .001234567#\n", (),
      b" .00001  .000123  1.234E-06  1.234567E-02  .1234567  1.234E-05  .001234567 \r\n", 0),
+    # / by zero stops the classic level (trappable, ERR 11); the dialect's quotient is an infinity
+    ("classic-float-division-by-zero", "$LANG QB\nON ERROR GOTO h\nX = 0: PRINT 2 / X: PRINT \"on\"\nON ERROR GOTO 0\nPRINT 1 / X\nEND\n"
+     "h: PRINT \"err\"; ERR\nRESUME NEXT\n", (),
+     b"err 11 \r\non\r\nDivision by zero   \r\n", 7),
     ("classic-str", "$LANG QB\nPRINT STR$(5); STR$(-2.5); \"|\"; LEN(STR$(7)); STR$(1/3)\n", (), b" 5-2.5| 2  .3333333\r\n", 0),
     ("classic-zones", "$LANG QB\nPRINT \"A\", \"B\", \"C\"\nPRINT 1, 2, -3\nPRINT \"x\",\nPRINT \"y\"\n"
      "PRINT \"1234567890123456789012345678901234567890123456789012345678901234567\", \"z\"\nPRINT , \"w\"\n", (),

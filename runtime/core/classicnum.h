@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "descriptor.h"
+#include "errors/rterror.h"
 
 // The significant digits a value of each floating type shows.
 enum : int32_t { PREC_SINGLE = 7, PREC_DOUBLE = 16 };
@@ -84,6 +85,13 @@ inline long double CSNG(long double x) {
 inline long double CDBL(long double x) {
     volatile double d = (double)x;
     return d;
+}
+
+// The classic level's /: a zero divisor is "Division by zero", never an
+// infinity. In line: a compare before the x87's divide.
+inline long double fdivq(long double a, long double b) {
+    if (b == 0) rterrormore(ERR_DIVISION);
+    return a / b;
 }
 
 // The digits of the 32-bit pattern in base 2^bits (3: octal, 4: hex), no
