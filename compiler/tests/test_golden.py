@@ -377,6 +377,15 @@ CASES = [
     ("classic-single", "$LANG QB\nX = 1/3: Z# = 1#/3: PRINT X; Z#; X * 3; 2#/3; 1D-2; 5!/3\nT = 5: T(2) = 7: PRINT T; T(2); T(0)\n"
      "PRINT \"a\"; TAB(5)\nPRINT \"b\"; SPC(2)\nPRINT \"c\"\nDEFINT I: I = 2.6: PRINT I; IX\n", (),
      b" .3333333  .3333333333333333  1  .6666666666666667  .01  1.666667 \r\n 5  7  0 \r\na   b  c\r\n 3  0 \r\n", 0),
+    # DIM without AS gives the name's own type (SINGLE, or its DEF range's);
+    # a SINGLE holds its value rounded each time it is stored, a sum in a
+    # loop too, and the classic FOR keeps its end as the variable would
+    # (5 / .1 + 1 is 51 as a SINGLE). The first three lines as the emulator.
+    ("classic-single-stores", "$LANG QB\nDIM T(3): T(1) = 1.875: DEFDBL D: DIM D(1): D(1) = 1# / 3: PRINT T(1); D(1)\n"
+     "X = .1: L = 0: FOR I = 1 TO 3: L = L + X: NEXT I: PRINT CDBL(L)\n"
+     "S2 = .1: FOR I = 1 TO 5 / S2 + 1: N = N + 1: NEXT I: PRINT N\n"
+     "DIM K: K = 2.5: REDIM T(5): T(5) = .5: PRINT K; T(5)\n", (),
+     b" 1.875  .3333333333333333 \r\n .300000011920929 \r\n 51 \r\n 2.5  .5 \r\n", 0),
     ("classic-rem-prefix", "$LANG QB\nREMARKABLE: PRINT 1\nREM1 PRINT 2\nPRINT 3: REMEMBER\n", (), b" 3 \r\n", 0),
     ("classic-side-by-side", "$LANG QB\nK = 2\nPRINT K\"PLUS\"K\"IS\"K + K\n", (), b" 2 PLUS 2 IS 4 \r\n", 0),
     ("classic-date", "$LANG QB\nD$ = DATE$\nPRINT LEN(D$); MID$(D$, 3, 1); MID$(D$, 6, 1); VAL(RIGHT$(D$, 4)) > 2000\n", (),
