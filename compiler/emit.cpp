@@ -1173,6 +1173,12 @@ struct Emitter {
                     line(std::string(s.k == Stmt::Chdir ? "CHDIRCHECKED(" : "KILLCHECKED(") + cstr(*s.args[0]) + ");");
                     break;
                 }
+                // One with files by number keeps KILL off the files it holds open.
+                if (outline.filenums && s.k == Stmt::Kill) {
+                    includes.insert("files/filenum.h");
+                    line("KILLOPEN(" + cstr(*s.args[0]) + ");");
+                    break;
+                }
                 includes.insert("files/paths.h");
                 line(std::string(s.k == Stmt::Chdir ? "CHDIR(" : "KILL(") + cstr(*s.args[0]) + ");");
                 break;

@@ -2503,6 +2503,8 @@ Outline outline(const Source& src) {
                 }
                 start = linestart = false;
                 continue;
+            } else if (is(u, "OPEN")) {
+                o.filenums = true;
             } else if ((is(u, "ON") && t[j + 1].kind == Tok::Word && is(t[j + 1].upper, "ERROR")) || is(u, "RESUME")) {
                 // ON ERROR GOTO and RESUME: the body keeps a trap record,
                 // and their labels are jumped to (ON ERROR GOTO's through

@@ -463,14 +463,23 @@ CASES = [
      "NEXT\nPRINT total; FILEEXISTS(\"many256.txt\")\nEND\nh:\nPRINT \"[ERR\"; ERR; \"]\";\n"
      "RESUME NEXT\n", (),
      b"open\r\n[ERR67][ERR52]7\r\n326400\r\n", 0),
-    # A file deleted while open: its number goes on reading (and in BINARY writing) what it holds; the name is gone
+    # A file deleted by another program while open: its number goes on reading (and in BINARY writing) what it
+    # holds; the name is gone
     ("file-deleted-while-open", "OPEN \"del.txt\" FOR OUTPUT AS #1: PRINT #1, \"one\": PRINT #1, \"two\";: CLOSE\n"
-     "OPEN \"del.txt\" FOR INPUT AS #1\nKILL \"del.txt\"\nPRINT FILEEXISTS(\"del.txt\"); LOF(1)\n"
+     "OPEN \"del.txt\" FOR INPUT AS #1\nSHELL \"/bin/rm del.txt\"\nPRINT FILEEXISTS(\"del.txt\"); LOF(1)\n"
      "LINE INPUT #1, a$: LINE INPUT #1, b$: PRINT a$; b$; EOF(1)\nCLOSE\n"
-     "OPEN \"del2.txt\" FOR BINARY AS #2\nKILL \"del2.txt\"\nPUT #2, 1, a$: b$ = \"...\"\n"
+     "OPEN \"del2.txt\" FOR BINARY AS #2\nSHELL \"/bin/rm del2.txt\"\nPUT #2, 1, a$: b$ = \"...\"\n"
      "GET #2, 1, b$: PRINT b$; LOF(2)\nCLOSE\nON ERROR GOTO h\nOPEN \"del2.txt\" FOR INPUT AS #2\nEND\n"
      "h:\nPRINT \"ERR\"; ERR\nRESUME NEXT\n", (),
      b"08\r\nonetwo1\r\none3\r\nERR53\r\n", 0),
+    # KILL of a file a number holds open is "File already open" (55), by any name of it, and the file stays;
+    # closed, it goes. Trapped, then untrapped: a program without ON ERROR ends, a missing file still let be
+    ("kill-open-file", "OPEN \"ko.txt\" FOR OUTPUT AS #1: PRINT #1, \"kept\"\nON ERROR GOTO h\n"
+     "KILL \"ko.txt\"\nKILL \"./ko.txt\"\nCLOSE #1\nOPEN \"ko.txt\" FOR INPUT AS #3: LINE INPUT #3, a$: PRINT a$\n"
+     "CLOSE #3: KILL \"ko.txt\"\nPRINT FILEEXISTS(\"ko.txt\")\nEND\nh:\nPRINT \"[\"; ERR; \"]\";\nRESUME NEXT\n", (),
+     b"[55][55]kept\r\n0\r\n", 0),
+    ("kill-open-file-untrapped", "OPEN \"ku.txt\" FOR OUTPUT AS #1\nKILL \"kunone\"\nKILL \"ku.txt\"\nPRINT \"never\"\n", (),
+     b"File already open  \r\n", 20),
     # ---- error trapping
     # Each file error trapped with its classic number; RESUME NEXT goes on after the statement that failed
     ("trap-file-errors", "DEFINT n\nON ERROR GOTO h\nOPEN \"tfnone.txt\" FOR INPUT AS #1\nOPEN \"tf.txt\" FOR OUTPUT AS #1\n"
