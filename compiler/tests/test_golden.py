@@ -513,6 +513,14 @@ CASES = [
      "900 PRINT \"[\"; ERR; \" \"; ERL; \"]\";\n910 t = t + 1\n920 IF ERL = 80 AND t = 1 THEN RESUME\n"
      "930 IF ERL = 80 THEN d = 5: RESUME\n940 IF ERR = 62 THEN RESUME 110\n950 RESUME NEXT\n", (),
      b"0\r\n[11 40]after\r\nsub\r\n[11 510]unnumbered\r\n[11 60][11 80][11 80]retried2\r\n[62 90]resumed at90\r\n", 0),
+    # Out of memory half-way through a 10 MB line, trapped: the variable keeps its old text, the file stands at
+    # the line's start again, and the memory the half line took is back (a 2 MB text fits in the handler's wake)
+    ("trap-line-input-memory", "DEFINT k\nOPEN \"lm.txt\" FOR OUTPUT AS #1\nPRINT #1, \"first\"\n"
+     "a$ = STRING$(1048576, \"h\")\nFOR k = 1 TO 10: PRINT #1, a$;: NEXT\nPRINT #1, \"\": PRINT #1, \"after\";\nCLOSE\n"
+     "a$ = \"\"\nON ERROR GOTO h\nOPEN \"lm.txt\" FOR INPUT AS #1\nLINE INPUT #1, l$: PRINT l$; SEEK(1)\n"
+     "LINE INPUT #1, l$\nPRINT l$; SEEK(1)\nb$ = STRING$(2000000, \"b\"): PRINT LEN(b$)\n"
+     "SEEK #1, SEEK(1) + 10485762\nLINE INPUT #1, l$: PRINT l$; EOF(1)\nEND\nh:\nPRINT \"[ERR\"; ERR; \"]\"\nRESUME NEXT\n", (),
+     b"first8\r\n[ERR7]\r\nfirst8\r\n2000000\r\nafter1\r\n", 0),
     # An error inside the handler ends the program with that error's text and status
     ("trap-error-in-handler", "ON ERROR GOTO h\nOPEN \"ehnone\" FOR INPUT AS #1\nPRINT \"never\"\nEND\n"
      "h:\nPRINT \"handling\"; ERR\nPRINT 1 \\ 0\n", (), b"handling53\r\nDivision by zero   \r\n", 7),
