@@ -1328,6 +1328,12 @@ struct Checker {
                         rec = s.parts().types[i] = was->rec;
                         width = s.parts().widths[i] = was->fixed;
                     }
+                    // The classic level's DIM or REDIM without AS: an array REDIM
+                    // sizes again keeps its type, else the name's implicit one.
+                    if (kind == Kind::None) {
+                        const Variable* had = s.k == Stmt::Redim ? known(s.parts().names[i].first) : nullptr;
+                        kind = s.parts().kinds[i] = had && had->dims ? had->kind : implicitkind(s.parts().names[i].first);
+                    }
                     declare(s.parts().names[i].first, kind, s.parts().names[i].second, (int)dims, false, rec,
                             width < 0 ? 0 : width);
                     cur = in;

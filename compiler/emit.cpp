@@ -295,7 +295,9 @@ struct Emitter {
     // A value converted to the C++ type of a kind of number.
     std::string store(Kind k, const Expr& v) {
         if (k == Kind::Int) return i32(v);
-        return (k == Kind::Sng ? "(float)" : "(double)") + f80(v);
+        if (k == Kind::Dbl) return "(double)" + f80(v);
+        includes.insert("core/numbers.h");
+        return "fsingle(" + f80(v) + ")";
     }
 
     // ------------------------------------------------------------ records
@@ -1152,7 +1154,10 @@ struct Emitter {
                 } else if (s.k == Stmt::LineInput) line("LINEINPUT(" + prompt + ", &" + place(t) + ");");
                 else if (t.ty == Ty::Str) line("INPUT(" + prompt + ", &" + place(t) + ");");
                 else if (t.ty == Ty::Int) line(place(t) + " = fround(INPUTNUM(" + prompt + "));");
-                else line(place(t) + std::string(t.objkind == Kind::Sng ? " = (float)" : " = (double)") + "INPUTNUM(" + prompt + ");");
+                else if (t.objkind == Kind::Sng) {
+                    includes.insert("core/numbers.h");
+                    line(place(t) + " = fsingle(INPUTNUM(" + prompt + "));");
+                } else line(place(t) + " = (double)INPUTNUM(" + prompt + ");");
                 // The line typed ends where the program's output stood.
                 if (opt.columns) line("outcolumn = 0;");
                 break;
@@ -1181,6 +1186,12 @@ struct Emitter {
                 if (outline.anytraps) {
                     includes.insert("files/filenum.h");
                     line(std::string(s.k == Stmt::Chdir ? "CHDIRCHECKED(" : "KILLCHECKED(") + cstr(*s.args[0]) + ");");
+                    break;
+                }
+                // One with files by number keeps KILL off the files it holds open.
+                if (outline.filenums && s.k == Stmt::Kill) {
+                    includes.insert("files/filenum.h");
+                    line("KILLOPEN(" + cstr(*s.args[0]) + ");");
                     break;
                 }
                 includes.insert("files/paths.h");
@@ -2010,7 +2021,10 @@ struct Emitter {
             unit({}, &a->args);
             if (a->ty == Ty::Str) line("READTEXT(&" + place(*a) + ");");
             else if (a->ty == Ty::Int) line(place(*a) + " = fround(READNUM());");
-            else line(place(*a) + std::string(a->objkind == Kind::Sng ? " = (float)" : " = (double)") + "READNUM();");
+            else if (a->objkind == Kind::Sng) {
+                includes.insert("core/numbers.h");
+                line(place(*a) + " = fsingle(READNUM());");
+            } else line(place(*a) + " = (double)READNUM();");
         }
     }
 
@@ -2186,9 +2200,9 @@ struct Emitter {
         std::string n = std::to_string(s.loopid);
         std::string end = "tqQ" + n, step = "tqS" + n;
         decls += "static long double " + end + ";\nstatic long double " + step + ";\n";
-        auto stored = [&](const Expr& e) { return integer ? "(long double)" + i32(e) : "(long double)(double)" + f80(e); };
+        auto stored = [&](const Expr& e) { return "(long double)" + store(t.objkind, e); };
         unit({s.args[0].get()});
-        line(v + " = " + (integer ? i32(*s.args[0]) : "(double)" + f80(*s.args[0])) + ";");
+        line(v + " = " + store(t.objkind, *s.args[0]) + ";");
         unit({s.args[1].get()});
         line(end + " = " + stored(*s.args[1]) + ";");
         if (s.args.size() > 2) unit({s.args[2].get()});
@@ -2196,7 +2210,8 @@ struct Emitter {
         line("while (" + step + " >= 0 ? (long double)" + v + " <= " + end + " : (long double)" + v + " >= " + end + ") {");
         ++depth;
         block(s.parts().blocks[0]);
-        line(v + " = " + (integer ? "fround((long double)" + v + " + " + step + ")" : "(double)((long double)" + v + " + " + step + ")") + ";");
+        const std::string next = "((long double)" + v + " + " + step + ")";
+        line(v + " = " + (integer ? "fround" + next : t.objkind == Kind::Sng ? "fsingle" + next : "(double)" + next) + ";");
         --depth;
         line("}");
         if (exits.count(s.loopid)) body += "tqX" + n + ":;\n";

@@ -1333,8 +1333,9 @@ struct Parser {
             if (re && !isop("(")) failhere("expected the array's bounds in parentheses");
             s->parts().bounds.push_back(isop("(") ? bounds() : std::vector<ExprP>{});
             bool array = !s->parts().bounds.back().empty();
-            // Elements are integers unless the name or AS says otherwise.
-            Kind k = suffixkind(name) != Kind::None ? suffixkind(name) : Kind::Int;
+            // Elements are integers unless the name or AS says otherwise; in
+            // the classic level the checker gives the name's implicit type.
+            Kind k = suffixkind(name) != Kind::None ? suffixkind(name) : ol.classic ? Kind::None : Kind::Int;
             std::string rec;
             int32_t width = re ? -1 : 0;
             if (isword("AS")) {
@@ -1354,7 +1355,7 @@ struct Parser {
                 if (array && !valuekind(k) && k != Kind::Rec && k != Kind::Fix)
                     fail(cur().pos, "an array holds INTEGER, LONG, SINGLE, DOUBLE, STRING, STRING * n or TYPE elements");
                 ++i;
-            } else if (!array && suffixkind(name) == Kind::None) {
+            } else if (!array && suffixkind(name) == Kind::None && !ol.classic) {
                 failhere("expected AS and a type after the name");
             }
             s->parts().kinds.push_back(k);
@@ -2506,6 +2507,8 @@ Outline outline(const Source& src) {
                 }
                 start = linestart = false;
                 continue;
+            } else if (is(u, "OPEN")) {
+                o.filenums = true;
             } else if ((is(u, "ON") && t[j + 1].kind == Tok::Word && is(t[j + 1].upper, "ERROR")) || is(u, "RESUME")) {
                 // ON ERROR GOTO and RESUME: the body keeps a trap record,
                 // and their labels are jumped to (ON ERROR GOTO's through
@@ -2562,7 +2565,10 @@ Outline outline(const Source& src) {
                         // An array: its dimensions are the commas at the
                         // parentheses' own level, plus one.
                         ArrayDecl a;
-                        a.kind = suffixkind(name) != Kind::None ? suffixkind(name) : Kind::Int;
+                        a.kind = suffixkind(name);
+                        // Without a suffix: INTEGER, or in the classic level the
+                        // DEF range's type, SINGLE without one (as the checker says).
+                        if (a.kind == Kind::None) a.kind = !o.classic ? Kind::Int : letters[name[0] - 'A'] != Kind::None ? letters[name[0] - 'A'] : Kind::Sng;
                         int level = 0;
                         for (; t[j].kind != Tok::End && t[j].kind != Tok::Eol; ++j) {
                             if (t[j].kind != Tok::Op) continue;

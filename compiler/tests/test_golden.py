@@ -388,6 +388,15 @@ CASES = [
     # HEX$ without leading zeros, as OCT$; the dialect's has 8 digits
     ("classic-hex", "$LANG QB\nPRINT HEX$(255); \" \"; HEX$(0); \" \"; HEX$(-1); \" \"; HEX$(&H10); \" \"; OCT$(8)\n", (),
      b"FF 0 FFFFFFFF 10 10\r\n", 0),
+    # DIM without AS gives the name's own type (SINGLE, or its DEF range's);
+    # a SINGLE holds its value rounded each time it is stored, a sum in a
+    # loop too, and the classic FOR keeps its end as the variable would
+    # (5 / .1 + 1 is 51 as a SINGLE). The first three lines as the emulator.
+    ("classic-single-stores", "$LANG QB\nDIM T(3): T(1) = 1.875: DEFDBL D: DIM D(1): D(1) = 1# / 3: PRINT T(1); D(1)\n"
+     "X = .1: L = 0: FOR I = 1 TO 3: L = L + X: NEXT I: PRINT CDBL(L)\n"
+     "S2 = .1: FOR I = 1 TO 5 / S2 + 1: N = N + 1: NEXT I: PRINT N\n"
+     "DIM K: K = 2.5: REDIM T(5): T(5) = .5: PRINT K; T(5)\n", (),
+     b" 1.875  .3333333333333333 \r\n .300000011920929 \r\n 51 \r\n 2.5  .5 \r\n", 0),
     ("classic-rem-prefix", "$LANG QB\nREMARKABLE: PRINT 1\nREM1 PRINT 2\nPRINT 3: REMEMBER\n", (), b" 3 \r\n", 0),
     ("classic-side-by-side", "$LANG QB\nK = 2\nPRINT K\"PLUS\"K\"IS\"K + K\n", (), b" 2 PLUS 2 IS 4 \r\n", 0),
     ("classic-date", "$LANG QB\nD$ = DATE$\nPRINT LEN(D$); MID$(D$, 3, 1); MID$(D$, 6, 1); VAL(RIGHT$(D$, 4)) > 2000\n", (),
@@ -465,14 +474,23 @@ CASES = [
      "NEXT\nPRINT total; FILEEXISTS(\"many256.txt\")\nEND\nh:\nPRINT \"[ERR\"; ERR; \"]\";\n"
      "RESUME NEXT\n", (),
      b"open\r\n[ERR67][ERR52]7\r\n326400\r\n", 0),
-    # A file deleted while open: its number goes on reading (and in BINARY writing) what it holds; the name is gone
+    # A file deleted by another program while open: its number goes on reading (and in BINARY writing) what it
+    # holds; the name is gone
     ("file-deleted-while-open", "OPEN \"del.txt\" FOR OUTPUT AS #1: PRINT #1, \"one\": PRINT #1, \"two\";: CLOSE\n"
-     "OPEN \"del.txt\" FOR INPUT AS #1\nKILL \"del.txt\"\nPRINT FILEEXISTS(\"del.txt\"); LOF(1)\n"
+     "OPEN \"del.txt\" FOR INPUT AS #1\nSHELL \"/bin/rm del.txt\"\nPRINT FILEEXISTS(\"del.txt\"); LOF(1)\n"
      "LINE INPUT #1, a$: LINE INPUT #1, b$: PRINT a$; b$; EOF(1)\nCLOSE\n"
-     "OPEN \"del2.txt\" FOR BINARY AS #2\nKILL \"del2.txt\"\nPUT #2, 1, a$: b$ = \"...\"\n"
+     "OPEN \"del2.txt\" FOR BINARY AS #2\nSHELL \"/bin/rm del2.txt\"\nPUT #2, 1, a$: b$ = \"...\"\n"
      "GET #2, 1, b$: PRINT b$; LOF(2)\nCLOSE\nON ERROR GOTO h\nOPEN \"del2.txt\" FOR INPUT AS #2\nEND\n"
      "h:\nPRINT \"ERR\"; ERR\nRESUME NEXT\n", (),
      b"08\r\nonetwo1\r\none3\r\nERR53\r\n", 0),
+    # KILL of a file a number holds open is "File already open" (55), by any name of it, and the file stays;
+    # closed, it goes. Trapped, then untrapped: a program without ON ERROR ends, a missing file still let be
+    ("kill-open-file", "OPEN \"ko.txt\" FOR OUTPUT AS #1: PRINT #1, \"kept\"\nON ERROR GOTO h\n"
+     "KILL \"ko.txt\"\nKILL \"./ko.txt\"\nCLOSE #1\nOPEN \"ko.txt\" FOR INPUT AS #3: LINE INPUT #3, a$: PRINT a$\n"
+     "CLOSE #3: KILL \"ko.txt\"\nPRINT FILEEXISTS(\"ko.txt\")\nEND\nh:\nPRINT \"[\"; ERR; \"]\";\nRESUME NEXT\n", (),
+     b"[55][55]kept\r\n0\r\n", 0),
+    ("kill-open-file-untrapped", "OPEN \"ku.txt\" FOR OUTPUT AS #1\nKILL \"kunone\"\nKILL \"ku.txt\"\nPRINT \"never\"\n", (),
+     b"File already open  \r\n", 20),
     # ---- error trapping
     # Each file error trapped with its classic number; RESUME NEXT goes on after the statement that failed
     ("trap-file-errors", "DEFINT n\nON ERROR GOTO h\nOPEN \"tfnone.txt\" FOR INPUT AS #1\nOPEN \"tf.txt\" FOR OUTPUT AS #1\n"
@@ -506,6 +524,14 @@ CASES = [
      "900 PRINT \"[\"; ERR; \" \"; ERL; \"]\";\n910 t = t + 1\n920 IF ERL = 80 AND t = 1 THEN RESUME\n"
      "930 IF ERL = 80 THEN d = 5: RESUME\n940 IF ERR = 62 THEN RESUME 110\n950 RESUME NEXT\n", (),
      b"0\r\n[11 40]after\r\nsub\r\n[11 510]unnumbered\r\n[11 60][11 80][11 80]retried2\r\n[62 90]resumed at90\r\n", 0),
+    # Out of memory half-way through a 10 MB line, trapped: the variable keeps its old text, the file stands at
+    # the line's start again, and the memory the half line took is back (a 2 MB text fits in the handler's wake)
+    ("trap-line-input-memory", "DEFINT k\nOPEN \"lm.txt\" FOR OUTPUT AS #1\nPRINT #1, \"first\"\n"
+     "a$ = STRING$(1048576, \"h\")\nFOR k = 1 TO 10: PRINT #1, a$;: NEXT\nPRINT #1, \"\": PRINT #1, \"after\";\nCLOSE\n"
+     "a$ = \"\"\nON ERROR GOTO h\nOPEN \"lm.txt\" FOR INPUT AS #1\nLINE INPUT #1, l$: PRINT l$; SEEK(1)\n"
+     "LINE INPUT #1, l$\nPRINT l$; SEEK(1)\nb$ = STRING$(2000000, \"b\"): PRINT LEN(b$)\n"
+     "SEEK #1, SEEK(1) + 10485762\nLINE INPUT #1, l$: PRINT l$; EOF(1)\nEND\nh:\nPRINT \"[ERR\"; ERR; \"]\"\nRESUME NEXT\n", (),
+     b"first8\r\n[ERR7]\r\nfirst8\r\n2000000\r\nafter1\r\n", 0),
     # An error inside the handler ends the program with that error's text and status
     ("trap-error-in-handler", "ON ERROR GOTO h\nOPEN \"ehnone\" FOR INPUT AS #1\nPRINT \"never\"\nEND\n"
      "h:\nPRINT \"handling\"; ERR\nPRINT 1 \\ 0\n", (), b"handling53\r\nDivision by zero   \r\n", 7),

@@ -6,6 +6,7 @@
 
 #include "descriptor.h"
 #include "errors/rterror.h"
+#include "numbers.h"
 
 // The significant digits a value of each floating type shows.
 enum : int32_t { PREC_SINGLE = 7, PREC_DOUBLE = 16 };
@@ -78,10 +79,7 @@ inline int32_t CINT(long double x) {
     return r;
 }
 inline int32_t CLNG(long double x) { return CINT(x); }
-inline long double CSNG(long double x) {
-    volatile float f = (float)x;
-    return f;
-}
+inline long double CSNG(long double x) { return fsingle(x); }
 inline long double CDBL(long double x) {
     volatile double d = (double)x;
     return d;
