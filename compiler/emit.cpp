@@ -632,6 +632,14 @@ struct Emitter {
         if (outside)
             return "extern \"C\" " + conv + ret + " " + procname(p) + "(" + params + ")" +
                    (declaration ? " __asm__(\"" + p.spelled + "\")" : "");
+        // A procedure that calls itself is where a program spends its time,
+        // and the smallest code is the slowest there: its calls cost more
+        // than its body. It is made for speed, and marked inline so that
+        // its calls of itself are unfolded a few levels into one frame
+        // (each level still checks the stack).
+        if (c.recursive.count(p.name)) {
+            conv = "inline __attribute__((" + std::string(conv.empty() ? "" : "stdcall, ") + "optimize(\"O2\"))) ";
+        }
         // A procedure that nothing calls is still a program's own (the linker drops it).
         return "[[maybe_unused]] static " + conv + ret + " " + procname(p) + "(" + params + ")";
     }
@@ -2379,7 +2387,10 @@ struct Emitter {
             // A call of itself is never left as a jump in place: recursion
             // without end then reaches the stack's check.
             if (c.recursive.count(p.name)) out += "__asm__ volatile(\"\"); ";
-            const std::string text = t.text.substr(0, t.start) + locals + t.text.substr(t.start);
+            // Its heading as the whole source shows it: whether it calls
+            // itself is known only now.
+            const std::string head = c.recursive.count(p.name) ? "\n" + signature(p) + " {\n" : t.text.substr(0, t.start);
+            const std::string text = head + locals + t.text.substr(t.start);
             proctext += withexits(text, out.empty() ? ret : "{ " + out + ret + " }", out);
         }
         return proctext;

@@ -4,7 +4,8 @@
 #include "core/app.h"
 #include "rterror.h"
 
-uint32_t stackfloor;
+// One compare on every call: the first one always takes the slow way.
+uint32_t stackfloor = ~0u;
 
 namespace {
 
@@ -22,7 +23,7 @@ uint32_t stacktop;
 extern "C" uint32_t threadstackfloor(uint32_t sp) __attribute__((weak));
 
 void stackcheckslow(uint32_t sp) {
-    if (stackfloor == 0) {
+    if (stackfloor == ~0u) {
         uint32_t limit[2] = {most, most};
         syscall2(SYS_ugetrlimit, 3 /* RLIMIT_STACK */, (int32_t)(uintptr_t)limit);
         const uint32_t size = limit[0] < most ? limit[0] : most;
