@@ -2349,9 +2349,10 @@ struct Emitter {
             // Its variables as locals, and what each way out gives back:
             // the buffers of its texts and arrays. A text result moves to a
             // static of the procedure, where the caller reads it.
-            std::string locals, out;
+            std::string locals, out, names;
             for (const Variable& v : c.vars)
                 if (percallvar(v) && v.name.compare(0, p.name.size() + 1, p.name + ".") == 0) {
+                    names += slot(v.name) + " ";
                     if (!v.dims && (v.kind == Kind::Rec || v.kind == Kind::Fix)) {
                         // A record's bytes, or a record parameter's address.
                         locals += v.name.find('*') != std::string::npos
@@ -2369,7 +2370,17 @@ struct Emitter {
                 const std::string decl = t.statics.substr(at + 7, end - at - 7);
                 locals += "    [[maybe_unused]] " + decl + "{};\n";
                 if (decl.compare(0, 11, "Descriptor ") == 0) out += "buffree(&" + decl.substr(11) + "); ";
+                const std::string name = decl.substr(decl.rfind(' ') + 1);
+                names += name.substr(0, name.find('[')) + " ";
             }
+            // An error comes back to the handler through trapsave, as
+            // longjmp would: a variable of the call kept in a register
+            // there would show a stale value. Each one's address is given
+            // away, so that it lives in memory across every call, the one
+            // that fails included.
+            if (p.traps)
+                for (size_t at = 0, end; (end = names.find(' ', at)) != std::string::npos; at = end + 1)
+                    locals += "    __asm__ volatile(\"\" : : \"r\"(&" + names.substr(at, end - at) + "));\n";
             if (c.recursive.count(p.name)) {
                 includes.insert("errors/stackcheck.h");
                 locals += "    stackcheck();\n";

@@ -487,6 +487,10 @@ CASES = [
      "ON ERROR GOTO h\nPlain\nPRINT \"after\"\nPRINT Own(2); Own(0)\nERROR 62\nPRINT \"end\"\nEND\n"
      "h:\nPRINT \"main\"; ERR\nRESUME NEXT\n", (),
      b"plain\r\nmain11\r\nafter\r\n5own11\r\n-1\r\nmain62\r\nend\r\n", 0),
+    # The handler of a procedure made per call (recursive, or any under the classic level) sees the
+    # values its variables had when the error came: the FOR counter and a count changed after ON ERROR
+    ("trap-per-call-variables", "PRINT Find(0)\nFUNCTION Find (n)\n  DIM i AS INTEGER, a(5) AS INTEGER, hits AS INTEGER, d AS INTEGER\n  ON ERROR GOTO past\n  IF n < 2 THEN d = Find(n + 1)\n  FOR i = 0 TO 100\n    hits = hits + 1\n    a(i) = i\n  NEXT\n  EXIT FUNCTION\npast:\n  Find = i * 1000 + hits + d\nEND FUNCTION\n", (), b"18021\r\n", 0),
+    ("trap-per-call-variables-classic", "$LANG QB\nPRINT Find(0)\nFUNCTION Find (n)\n  DIM i AS INTEGER, a(5) AS INTEGER, hits AS INTEGER, d AS INTEGER\n  ON ERROR GOTO past\n  IF n < 2 THEN d = Find(n + 1)\n  FOR i = 0 TO 100\n    hits = hits + 1\n    a(i) = i\n  NEXT\n  EXIT FUNCTION\npast:\n  Find = i * 1000 + hits + d\nEND FUNCTION\n", (), b" 18021 \r\n", 0),
     # ERL with line numbers: 0 before any error, the last number passed (a GOSUB's line, an unnumbered line's
     # number before it), again the failed line when RESUME retries it; ON ERROR GOTO and RESUME to line numbers
     ("trap-erl-line-numbers", "10 DEFINT a, d, t\n20 ON ERROR GOTO 900\n30 PRINT ERL\n40 d = 0: a = 1 \\ d: PRINT \"after\"\n"
