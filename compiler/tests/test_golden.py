@@ -228,6 +228,9 @@ CASES = [
     ("recursion-without-end-in-a-thread", "defint id, code\nid = THREADSTART(W, 1)\ncode = THREADWAIT(id)\n"
      "PRINT \"main goes on\"; code\nFUNCTION W (n)\n  W = Down(n)\nEND FUNCTION\n"
      "FUNCTION Down (n)\n  Down = Down(n + 1) + 1\nEND FUNCTION\n", (), b"Out of stack space \r\nmain goes on16\r\n", 0),
+    # Recursion that ends, in a thread: its stack is its own, wherever it lies.
+    ("recursion-in-a-thread", "defint id, code\nid = THREADSTART(Depth, 100)\ncode = THREADWAIT(id)\nPRINT code\n"
+     "FUNCTION Depth (n)\n  IF n = 0 THEN Depth = 0 ELSE Depth = 1 + Depth(n - 1)\nEND FUNCTION\n", (), b"100\r\n", 0),
     # STATIC keeps a count from call to call while a DIM restarts at 0 (a
     # recursive procedure's own), DIM SHARED and SHARED reach the main
     # program's variables; forward DECLAREs that agree with their definitions.

@@ -32,10 +32,13 @@ void stackcheckslow(uint32_t sp) {
         stacktop = argv ? (uint32_t)(uintptr_t)argv : sp;
         stackfloor = stacktop - size + reserve;
     }
-    if (sp < stackfloor && stackfloor - sp < nearby) rterroradded(ERR_STACK);
-    // A thread's stack: its own floor, above its guard page.
-    if (sp < stackfloor && threadstackfloor) {
-        const uint32_t floor = threadstackfloor(sp);
-        if (floor && sp < floor + threadreserve) rterroradded(ERR_STACK);
+    // A thread's stack, wherever it was mapped (it may lie just below the
+    // program's own): its own floor, above its guard page.
+    if (threadstackfloor) {
+        if (const uint32_t floor = threadstackfloor(sp)) {
+            if (sp < floor + threadreserve) rterroradded(ERR_STACK);
+            return;
+        }
     }
+    if (sp < stackfloor && stackfloor - sp < nearby) rterroradded(ERR_STACK);
 }
