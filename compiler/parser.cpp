@@ -1112,11 +1112,19 @@ struct Parser {
     // for = "FOR" var "=" expr "TO" expr [ "STEP" expr ] EOL block "NEXT" [ var ]
     StmtP forstmt(const StmtWord&, Pos p, Block&) {
         auto s = make(Stmt::For, p);
-        if (cur().kind != Tok::Word || cur().dot) failhere("expected the loop variable after FOR");
+        if (cur().kind != Tok::Word) failhere("expected the loop variable after FOR");
         auto v = std::make_unique<Expr>(Expr::Var, cur().pos);
         v->name = cur().upper;
         std::string forname = cur().text;
         ++i;
+        // A field or an element said once; the loop is read on, so that its
+        // NEXT still closes it.
+        if ((*t)[i - 1].dot || isop("(")) {
+            diag.error(v->pos, std::string((*t)[i - 1].dot ? "a record's field" : "an array element") +
+                                   " cannot be a FOR variable: count with a plain variable");
+            while (!ateos() && !isop("=")) ++i;
+            v->k = Expr::Field;  // not a variable for the check to look up
+        }
         s->target = std::move(v);
         expectop("=", "'='");
         s->args.push_back(expr());

@@ -53,6 +53,14 @@ CASES = [
     ("missing-then", 'IF 1 PRINT "x"\n', ["1:6: expected THEN after the IF condition"]),
     ("missing-next", "defint i\nFOR i = 1 TO 2\nPRINT i\n", ["2:1: FOR without NEXT"]),
     ("next-names-another", "defint i, j\nFOR i = 1 TO 2\nNEXT j\n", ["3:6: NEXT j does not match FOR i"]),
+    # A FOR counts with a plain variable: a field or an element is said once, and the loop with
+    # its NEXT is still read, so that what follows is checked as usual
+    ("for-field-or-element", "TYPE P\n  x AS INTEGER\nEND TYPE\nDIM q AS P, a(2) AS P, k(3)\n"
+     "FOR q.x = 1 TO 3: PRINT q.x;: NEXT\nFOR a(1).x = 0 TO 1\n  PRINT a(1).x\nNEXT\nFOR k(2) = 1 TO 2: NEXT k\nPRINT \"x\" + 1\n",
+     ["5:5: a record's field cannot be a FOR variable: count with a plain variable",
+      "6:5: an array element cannot be a FOR variable: count with a plain variable",
+      "9:5: an array element cannot be a FOR variable: count with a plain variable",
+      "10:11: a text and a number cannot be combined with '+': use STR$"]),
     ("stray-terminators", "NEXT\nLOOP\nWEND\nEND IF\nELSE\n", ["1:1: NEXT without FOR", "2:1: LOOP without DO",
                                                             "3:1: WEND without WHILE", "4:1: END IF without IF",
                                                             "5:1: ELSE without IF"]),
