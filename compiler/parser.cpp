@@ -2156,6 +2156,10 @@ bool procheader(Tokens& t, size_t& j, Proc& p, bool declare, Pos& ep, std::strin
                     return fault(t[j].pos, "'" + pn.text + "' ends in '" + a.name.back() + "' and so is " + kindname(suffixkind(a.name)));
                 a.kind = k;
                 ++j;
+                // A fixed length belongs to the variable: a STRING
+                // parameter takes a STRING * n argument's text as it is.
+                if (k == Kind::Str && isop("*"))
+                    return fault(t[j].pos, "a parameter cannot be a fixed-length text: declare it AS STRING");
             }
             if (a.byref && a.kind != Kind::Int && a.kind != Kind::Rec) return fault(a.pos, "BYREF is for INTEGER parameters");
             if (a.name == p.name) return fault(a.pos, "a parameter cannot have its procedure's name");
@@ -2178,12 +2182,17 @@ bool procheader(Tokens& t, size_t& j, Proc& p, bool declare, Pos& ep, std::strin
         if (!p.isfunc) return fault(t[j].pos, "a SUB gives no value and has no type");
         ++j;
         Kind k = valuekind(t[j]);
+        // A record goes to a SUB by reference instead, which fills it.
+        if (k == Kind::None && t[j].kind == Tok::Word && !t[j].dot && typename_kind(t[j].upper) == Kind::None &&
+            !isreserved(t[j].upper) && !isstatement(t[j].upper))
+            return fault(t[j].pos, "a FUNCTION gives a number or a text, not a record: pass the record to a SUB to fill it");
         if (k == Kind::None) return fault(t[j].pos, "a FUNCTION gives an INTEGER, a DOUBLE or a STRING");
         if (dollar && k != Kind::Str) return fault(t[j].pos, "'" + p.spelled + "' ends in '$' and so gives text");
         if (suffixkind(p.name) != Kind::None && suffixkind(p.name) != k)
             return fault(t[j].pos, "'" + p.spelled + "' ends in '" + p.name.back() + "' and so gives " + kindname(suffixkind(p.name)));
         p.result = k;
         ++j;
+        if (k == Kind::Str && isop("*")) return fault(t[j].pos, "a FUNCTION gives a STRING, not a fixed-length text");
     }
     if (p.where == Proc::Lib && p.isfunc && p.result != Kind::Int)
         return fault(p.pos, "a routine outside this program gives an INTEGER");

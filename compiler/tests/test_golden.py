@@ -567,6 +567,10 @@ CASES = [
      "DIM codes(2) AS STRING * 3\ncodes(1) = \"A\"\ncodes(2) = \"BCDE\"\n"
      "PRINT \"[\"; codes(0); \"][\"; codes(1); \"][\"; codes(2); \"]\"; LEN(codes(0))\n"
      "t$ = codes(1) + s + \"|\"\nPRINT t$\n", (), b'500\r\n[ab   ]51\r\n[abcde]\r\n[xy   ]\r\n[   xy]\r\n[12345]\r\n[2345 ]\r\n[   23]\r\n[\x00\x00\x00][A  ][BCD]3\r\nA     23|\r\n', 0),
+    # A STRING parameter takes a fixed-length variable's or field's text, padding and all
+    ("fixed-length-arguments", "SUB S (t AS STRING)\n  PRINT \"[\"; t; \"]\"; LEN(t)\nEND SUB\nDIM x AS STRING * 5\n"
+     "TYPE R\n  f AS STRING * 3\nEND TYPE\nDIM r AS R\nx = \"ab\": r.f = \"xyzw\"\nS x\nS r.f\nS x + r.f\n", (),
+     b"[ab   ]5\r\n[xyz]3\r\n[ab   xyz]8\r\n", 0),
     # nested fields, a(i).f.g, a copy that later changes leave alone; a field named like a member
     ("nested-fields-whole-records",
      "TYPE Pt\n    x AS INTEGER\n    y AS SINGLE\nEND TYPE\nTYPE Item\n    tag AS STRING * 3\n"
