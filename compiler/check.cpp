@@ -1423,7 +1423,7 @@ struct Checker {
                 }
                 break;
             case Stmt::For: {
-                const Variable* v = scalar(s.target->name, s.target->pos);
+                const Variable* v = s.target->k == Expr::Var ? scalar(s.target->name, s.target->pos) : nullptr;
                 if (v && v->kind != Kind::Int && !(outline.classic && (v->kind == Kind::Dbl || v->kind == Kind::Sng)))
                     diag.error(s.target->pos, "the FOR variable '" + sp(s.target->pos, s.target->name) + "' must be " +
                                                   (outline.classic ? "a number" : "an INTEGER"));

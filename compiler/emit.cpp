@@ -643,6 +643,14 @@ struct Emitter {
         if (outside)
             return "extern \"C\" " + conv + ret + " " + procname(p) + "(" + params + ")" +
                    (declaration ? " __asm__(\"" + p.spelled + "\")" : "");
+        // A procedure that calls itself is where a program spends its time,
+        // and the smallest code is the slowest there: its calls cost more
+        // than its body. It is made for speed, and marked inline so that
+        // its calls of itself are unfolded a few levels into one frame
+        // (each level still checks the stack).
+        if (c.recursive.count(p.name)) {
+            conv = "inline __attribute__((" + std::string(conv.empty() ? "" : "stdcall, ") + "optimize(\"O2\"))) ";
+        }
         // A procedure that nothing calls is still a program's own (the linker drops it).
         return "[[maybe_unused]] static " + conv + ret + " " + procname(p) + "(" + params + ")";
     }
@@ -2375,9 +2383,10 @@ struct Emitter {
             // Its variables as locals, and what each way out gives back:
             // the buffers of its texts and arrays. A text result moves to a
             // static of the procedure, where the caller reads it.
-            std::string locals, out;
+            std::string locals, out, names;
             for (const Variable& v : c.vars)
                 if (percallvar(v) && v.name.compare(0, p.name.size() + 1, p.name + ".") == 0) {
+                    names += slot(v.name) + " ";
                     if (!v.dims && (v.kind == Kind::Rec || v.kind == Kind::Fix)) {
                         // A record's bytes, or a record parameter's address.
                         locals += v.name.find('*') != std::string::npos
@@ -2395,7 +2404,17 @@ struct Emitter {
                 const std::string decl = t.statics.substr(at + 7, end - at - 7);
                 locals += "    [[maybe_unused]] " + decl + "{};\n";
                 if (decl.compare(0, 11, "Descriptor ") == 0) out += "buffree(&" + decl.substr(11) + "); ";
+                const std::string name = decl.substr(decl.rfind(' ') + 1);
+                names += name.substr(0, name.find('[')) + " ";
             }
+            // An error comes back to the handler through trapsave, as
+            // longjmp would: a variable of the call kept in a register
+            // there would show a stale value. Each one's address is given
+            // away, so that it lives in memory across every call, the one
+            // that fails included.
+            if (p.traps)
+                for (size_t at = 0, end; (end = names.find(' ', at)) != std::string::npos; at = end + 1)
+                    locals += "    __asm__ volatile(\"\" : : \"r\"(&" + names.substr(at, end - at) + "));\n";
             if (c.recursive.count(p.name)) {
                 includes.insert("errors/stackcheck.h");
                 locals += "    stackcheck();\n";
@@ -2413,7 +2432,10 @@ struct Emitter {
             // A call of itself is never left as a jump in place: recursion
             // without end then reaches the stack's check.
             if (c.recursive.count(p.name)) out += "__asm__ volatile(\"\"); ";
-            const std::string text = t.text.substr(0, t.start) + locals + t.text.substr(t.start);
+            // Its heading as the whole source shows it: whether it calls
+            // itself is known only now.
+            const std::string head = c.recursive.count(p.name) ? "\n" + signature(p) + " {\n" : t.text.substr(0, t.start);
+            const std::string text = head + locals + t.text.substr(t.start);
             proctext += withexits(text, out.empty() ? ret : "{ " + out + ret + " }", out);
         }
         return proctext;

@@ -228,6 +228,9 @@ CASES = [
     ("recursion-without-end-in-a-thread", "defint id, code\nid = THREADSTART(W, 1)\ncode = THREADWAIT(id)\n"
      "PRINT \"main goes on\"; code\nFUNCTION W (n)\n  W = Down(n)\nEND FUNCTION\n"
      "FUNCTION Down (n)\n  Down = Down(n + 1) + 1\nEND FUNCTION\n", (), b"Out of stack space \r\nmain goes on16\r\n", 0),
+    # Recursion that ends, in a thread: its stack is its own, wherever it lies.
+    ("recursion-in-a-thread", "defint id, code\nid = THREADSTART(Depth, 100)\ncode = THREADWAIT(id)\nPRINT code\n"
+     "FUNCTION Depth (n)\n  IF n = 0 THEN Depth = 0 ELSE Depth = 1 + Depth(n - 1)\nEND FUNCTION\n", (), b"100\r\n", 0),
     # STATIC keeps a count from call to call while a DIM restarts at 0 (a
     # recursive procedure's own), DIM SHARED and SHARED reach the main
     # program's variables; forward DECLAREs that agree with their definitions.
@@ -516,6 +519,10 @@ CASES = [
      "ON ERROR GOTO h\nPlain\nPRINT \"after\"\nPRINT Own(2); Own(0)\nERROR 62\nPRINT \"end\"\nEND\n"
      "h:\nPRINT \"main\"; ERR\nRESUME NEXT\n", (),
      b"plain\r\nmain11\r\nafter\r\n5own11\r\n-1\r\nmain62\r\nend\r\n", 0),
+    # The handler of a procedure made per call (recursive, or any under the classic level) sees the
+    # values its variables had when the error came: the FOR counter and a count changed after ON ERROR
+    ("trap-per-call-variables", "PRINT Find(0)\nFUNCTION Find (n)\n  DIM i AS INTEGER, a(5) AS INTEGER, hits AS INTEGER, d AS INTEGER\n  ON ERROR GOTO past\n  IF n < 2 THEN d = Find(n + 1)\n  FOR i = 0 TO 100\n    hits = hits + 1\n    a(i) = i\n  NEXT\n  EXIT FUNCTION\npast:\n  Find = i * 1000 + hits + d\nEND FUNCTION\n", (), b"18021\r\n", 0),
+    ("trap-per-call-variables-classic", "$LANG QB\nPRINT Find(0)\nFUNCTION Find (n)\n  DIM i AS INTEGER, a(5) AS INTEGER, hits AS INTEGER, d AS INTEGER\n  ON ERROR GOTO past\n  IF n < 2 THEN d = Find(n + 1)\n  FOR i = 0 TO 100\n    hits = hits + 1\n    a(i) = i\n  NEXT\n  EXIT FUNCTION\npast:\n  Find = i * 1000 + hits + d\nEND FUNCTION\n", (), b" 18021 \r\n", 0),
     # ERL with line numbers: 0 before any error, the last number passed (a GOSUB's line, an unnumbered line's
     # number before it), again the failed line when RESUME retries it; ON ERROR GOTO and RESUME to line numbers
     ("trap-erl-line-numbers", "10 DEFINT a, d, t\n20 ON ERROR GOTO 900\n30 PRINT ERL\n40 d = 0: a = 1 \\ d: PRINT \"after\"\n"
@@ -597,6 +604,10 @@ CASES = [
      "DIM codes(2) AS STRING * 3\ncodes(1) = \"A\"\ncodes(2) = \"BCDE\"\n"
      "PRINT \"[\"; codes(0); \"][\"; codes(1); \"][\"; codes(2); \"]\"; LEN(codes(0))\n"
      "t$ = codes(1) + s + \"|\"\nPRINT t$\n", (), b'500\r\n[ab   ]51\r\n[abcde]\r\n[xy   ]\r\n[   xy]\r\n[12345]\r\n[2345 ]\r\n[   23]\r\n[\x00\x00\x00][A  ][BCD]3\r\nA     23|\r\n', 0),
+    # A STRING parameter takes a fixed-length variable's or field's text, padding and all
+    ("fixed-length-arguments", "SUB S (t AS STRING)\n  PRINT \"[\"; t; \"]\"; LEN(t)\nEND SUB\nDIM x AS STRING * 5\n"
+     "TYPE R\n  f AS STRING * 3\nEND TYPE\nDIM r AS R\nx = \"ab\": r.f = \"xyzw\"\nS x\nS r.f\nS x + r.f\n", (),
+     b"[ab   ]5\r\n[xyz]3\r\n[ab   xyz]8\r\n", 0),
     # nested fields, a(i).f.g, a copy that later changes leave alone; a field named like a member
     ("nested-fields-whole-records",
      "TYPE Pt\n    x AS INTEGER\n    y AS SINGLE\nEND TYPE\nTYPE Item\n    tag AS STRING * 3\n"
