@@ -424,6 +424,7 @@ struct Outline {
     std::set<std::string> shared;  // DIM SHARED and COMMON SHARED names
     bool traps = false;    // the main body has ON ERROR or RESUME
     bool anytraps = false; // the main body or a procedure has ON ERROR
+    bool filenums = false; // an OPEN statement opens files by number
     std::map<std::string, RecType> types;  // the TYPEs, by name
     const RecType* type(const std::string& upper) const {
         if (types.empty()) return nullptr;
