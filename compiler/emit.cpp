@@ -2,7 +2,9 @@
 // program written by hand against it does. Every variable is a static of
 // the file, so jumps may go anywhere in the main body; every statement
 // carries a #line to its source line.
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -2290,8 +2292,9 @@ struct Emitter {
             out += "__attribute__((section(\".tqsig\"), used, aligned(1)))\n";
             out += "char tq_signature[] = \"Tarnquil" + std::to_string(opt.serial) + "\\0\" " + cpplit(opt.signature) + ";\n";
         }
+        const std::set<std::string> locals = mainlocals(proctext);
         for (const Variable& v : c.vars) {
-            if (percallvar(v)) continue;
+            if (percallvar(v) || locals.count(slot(v.name))) continue;
             if (!v.dims && (v.kind == Kind::Rec || v.kind == Kind::Fix)) {
                 // Its bytes; a record parameter, the address of its argument's.
                 if (v.name.find('*') != std::string::npos)
@@ -2306,10 +2309,24 @@ struct Emitter {
         out += returns.storage();
         out.reserve(out.size() + decls.size() + body.size() + proctext.size() + 64);
         out += datatable();
-        out += decls;
+        // The main body's hidden counters it keeps to itself become its
+        // locals too; their statics' lines go.
+        std::string mainhidden, kept;
+        for (size_t at = 0, end; (end = decls.find(";\n", at)) != std::string::npos; at = end + 2) {
+            const std::string decl = decls.substr(at, end + 2 - at);
+            const size_t blank = decl.rfind(' ');
+            if (decl.compare(0, 7, "static ") == 0 && locals.count(decl.substr(blank + 1, decl.size() - blank - 3)))
+                mainhidden += "    [[maybe_unused]] " + decl.substr(7, decl.size() - 9) + "{};\n";
+            else
+                kept += decl;
+        }
+        out += kept;
         out += proctext;
         if (opt.module) return out;
         out += "\nint main() {\n";
+        for (const Variable& v : c.vars)
+            if (locals.count(slot(v.name))) out += "    [[maybe_unused]] " + std::string(vartype(v)) + " " + slot(v.name) + "{};\n";
+        out += mainhidden;
         if (!dataitems.empty()) out += "    DATA(tqdata, " + std::to_string(dataitems.size()) + ");\n";
         // Arrays the classic level made by their use: 0 to 10 in each
         // dimension, from the start.
@@ -2325,6 +2342,55 @@ struct Emitter {
         if (trap.on) out += trapdispatch();
         out += "}\n";
         return out;
+    }
+
+    // The main body's whole numbers that only its own statements name, and
+    // whose address it never takes (no VARPTR, no BYREF argument, no
+    // runtime routine writing through it): made locals of main, g++ keeps
+    // them in registers across the runtime's calls, where a static goes
+    // back to memory around each. A body that traps errors keeps statics
+    // (the handler is reached by a long jump, after which a local's
+    // register copy is lost), as does a module. DOUBLE and SINGLE stay
+    // statics: in the x87's registers they would keep more precision than
+    // their stores round them to. Hidden counters of the body count too.
+    std::set<std::string> mainlocals(const std::string& proctext) const {
+        std::set<std::string> r;
+        if (opt.module || trap.on) return r;
+        auto namechar = [](char ch) { return isalnum((unsigned char)ch) || ch == '_' || ch == '$'; };
+        // Where the name stands as a whole word in text: addressed, named.
+        auto uses = [&](const std::string& text, const std::string& name, bool& addressed) {
+            bool named = false;
+            for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+                if (at && namechar(text[at - 1])) continue;
+                if (at + name.size() < text.size() && namechar(text[at + name.size()])) continue;
+                named = true;
+                if (at && text[at - 1] == '&') addressed = true;
+            }
+            return named;
+        };
+        auto consider = [&](const std::string& name) {
+            bool addressed = false;
+            if (uses(proctext, name, addressed) || addressed) return;
+            if (uses(returns.storage(), name, addressed) || addressed) return;
+            uses(body, name, addressed);
+            if (!addressed) r.insert(name);
+        };
+        for (const Variable& v : c.vars)
+            if (!v.dims && v.kind == Kind::Int && v.name.find('.') == std::string::npos) {
+                // Named by a procedure's statics (a DEF FN's or a timer's) too.
+                bool addressed = false;
+                if (!uses(decls, slot(v.name), addressed)) consider(slot(v.name));
+            }
+        for (size_t at = 0, end; (end = decls.find(";\n", at)) != std::string::npos; at = end + 2) {
+            const std::string decl = decls.substr(at, end - at);
+            for (const char* type : {"static int32_t tq", "static uint32_t tq", "static long double tq"})
+                if (decl.compare(0, strlen(type), type) == 0 && decl.find_first_of("[(", 0) == std::string::npos) {
+                    const std::string name = decl.substr(strlen(type) - 2);
+                    bool addressed = false;
+                    if (!uses(proctext, name, addressed)) consider(name);
+                }
+        }
+        return r;
     }
 
     // The procedures' texts. Those made per call hold their variables,

@@ -69,29 +69,50 @@ struct Indexes {
 // arrayelement (an array with no elements, each index against its own
 // dimension's bounds, the whole element inside the data) and the same
 // error, with the offset kept in registers and no call on the way. T is
-// the element type, whose size the array's DIM stored as S[0].
+// the element type, whose size the array's DIM stored as S[0]. The record's
+// pos is left alone: no compiled code reads an array's cursor, and a store
+// to the record on every element would keep g++ from holding its fields
+// in registers.
 template <class T, int N>
-inline T& arrayat(ArrayRecord* a, const Indexes<N>& at) {
+__attribute__((always_inline)) inline T& arrayat(ArrayRecord* a, const Indexes<N>& at) {
     static_assert(N >= 1 && N <= 5, "one to five dimensions");
+    if (N == 1) {
+        // One dimension: arraydim made len the element count times the
+        // element size (0 for no elements, never negative), so the index
+        // past the lower bound, unsigned, below the count is each of those
+        // checks at once; an index below the bound wraps to past the count.
+        // The lower bound is read whatever the flag: DIM and REDIM store
+        // every bound, 0 where the flag is clear.
+        int32_t low = a->L[0];
+        uint32_t k = (uint32_t)at.at[0] - (uint32_t)low;
+        // (A size not a power of two is compared as a 64-bit product:
+        // the translation is built for size, where g++ divides by div.)
+        bool outside = (sizeof(T) & (sizeof(T) - 1)) == 0
+                           ? k >= (uint32_t)a->len / (uint32_t)sizeof(T)
+                           : (uint64_t)k * sizeof(T) >= (uint32_t)a->len;
+        if (__builtin_expect(outside, 0)) rterror(ERR_INDEX);
+        return *(T*)(a->loc + k * (uint32_t)sizeof(T));
+    }
     if (a->len <= 0) rterror(ERR_INDEX);
     uint32_t offset = 0;
     for (int k = 0; k < N; ++k) {
         int32_t low = a->lbflag ? a->L[k] : 0;
-        if (at.at[k] < low || at.at[k] > a->U[k]) rterror(ERR_INDEX);
+        // Below the bound wraps past U - low; an empty dimension left len 0.
+        uint32_t i = (uint32_t)at.at[k] - (uint32_t)low;
+        if (__builtin_expect(i > (uint32_t)a->U[k] - (uint32_t)low, 0)) rterror(ERR_INDEX);
         uint32_t stride = k ? (uint32_t)a->S[k] : (uint32_t)sizeof(T);
-        offset += stride * ((uint32_t)at.at[k] - (uint32_t)low);
+        offset += stride * i;
     }
     // arraycheck's test: offset >= 0 and offset + size <= len, in unsigned
     // terms that cannot wrap (offset <= 0x7FFFFFFF and len > 0 here).
     if (offset > 0x7FFFFFFFu || offset + (uint32_t)sizeof(T) > (uint32_t)a->len) rterror(ERR_INDEX);
-    a->pos = (int32_t)(offset + sizeof(T));
     return *(T*)(a->loc + offset);
 }
 
 // One index: arrayat<int32_t>(&a, i), arrayat<double>(&a, i),
 // arrayat<Descriptor>(&a, i).
 template <class T>
-inline T& arrayat(ArrayRecord* a, int32_t i) {
+__attribute__((always_inline)) inline T& arrayat(ArrayRecord* a, int32_t i) {
     return arrayat<T, 1>(a, Indexes<1>{{i}});
 }
 
