@@ -460,6 +460,10 @@ struct Emitter {
                     if (is(op, "<>")) return "(int32_t)!textsame(" + l + ", " + r + ")";
                     return "(int32_t)(strcompare(" + l + ", " + r + ") " + cppop(op) + " 0)";
                 }
+                // Equality of texts that stay where they are while compared.
+                auto still = [](const Expr& x) { return x.k == Expr::Str || x.k == Expr::Var || x.k == Expr::Index; };
+                if ((is(op, "=") || is(op, "<>")) && still(a) && still(b) && !callsproc(&a) && !callsproc(&b))
+                    return std::string(is(op, "=") ? "(int32_t)textsame(" : "(int32_t)!textsame(") + txt(a) + ", " + txt(b) + ")";
                 // Two results of one static buffer would be the same text:
                 // the left one is copied out before the right one is made.
                 if (volatiletext(a) && volatiletext(b)) {
@@ -1337,14 +1341,24 @@ struct Emitter {
                 // Each piece made right before it is appended, as a
                 // concatenation makes them.
                 const bool self = v.args.size() == 2 && sameplace(t, *v.args[1]);
-                for (size_t i = 1; i < v.args.size(); ++i)
-                    line("textappend(&" + place(t) + ", " +
-                         (self ? "text(" + place(t) + ")" : viewable(*v.args[i]) ? view(*v.args[i]) : txt(*v.args[i])) + ");");
+                for (size_t i = 1; i < v.args.size(); ++i) {
+                    const Expr& p = *v.args[i];
+                    // CHR$ of a number: its one byte, with no temporary.
+                    if (!self && p.k == Expr::Call && is(p.name, "CHR$") && p.args.size() == 1) {
+                        line("textappendbyte(&" + place(t) + ", " + i32(*p.args[0]) + ");");
+                        continue;
+                    }
+                    line("textappend(&" + place(t) + ", " + (self ? "text(" + place(t) + ")" : viewable(p) ? view(p) : txt(p)) + ");");
+                }
                 return;
             }
             if (t.ty == Ty::Str) {
                 if (v.k == Expr::Str)
                     line("bufassign(" + cpplit(v.text) + ", &" + place(t) + ", " + std::to_string(v.text.size()) + ");");
+                else if (viewable(v))
+                    // The bytes copied from where they lie, even out of the
+                    // text itself: bufassign copies upwards into its start.
+                    line("bufassign(" + view(v) + ", &" + place(t) + ");");
                 else
                     line("bufassign(" + txt(v) + ", &" + place(t) + ");");
             } else {
