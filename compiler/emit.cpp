@@ -1358,7 +1358,7 @@ struct Emitter {
                 else if (viewable(v))
                     // The bytes copied from where they lie, even out of the
                     // text itself: bufassign copies upwards into its start.
-                    line("bufassign(" + view(v) + ", &" + place(t) + ");");
+                    line("bufassignshort(" + view(v) + ", &" + place(t) + ");");
                 else
                     line("bufassign(" + txt(v) + ", &" + place(t) + ");");
             } else {

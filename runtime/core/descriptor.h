@@ -37,8 +37,20 @@ int32_t hLEN(const char* p);
 void tempstr();
 
 inline Text bufassign(Text t, Descriptor* d) { return bufassign(t.ptr, d, t.len); }
+// bufassign of a few bytes (a word taken out of a line by MID$), in line
+// when the buffer holds them and the NUL as bufappend would leave it. The
+// bytes may lie in the text itself, above its start: copied upwards.
+__attribute__((always_inline)) inline void bufassignshort(Text t, Descriptor* d) {
+    if (d->base && t.len >= 0 && t.len <= 32 && d->cap > t.len + 1) {
+        for (int32_t i = 0; i < t.len; ++i) d->loc[i] = t.ptr[i];
+        d->loc[t.len] = 0;
+        d->pos = d->len = t.len;
+        return;
+    }
+    bufassign(t.ptr, d, t.len);
+}
 inline Text bufappend(Text t, Descriptor* d) { return bufappend(t.ptr, d, t.len); }
-inline Text text(const Descriptor& d) { return {d.loc, d.len}; }
+__attribute__((always_inline)) inline Text text(const Descriptor& d) { return {d.loc, d.len}; }
 
 // A concatenation is built in its work string, one bufappend per piece.
 Descriptor* concatbegin();
