@@ -425,7 +425,8 @@ struct Emitter {
         return op.c_str();
     }
 
-    // fcompare(a, b) is 1 when a < b, -1 when a > b, 0 when equal or unordered.
+    // fcompare(a, b) (and fcompareinline) is 1 when a < b, -1 when a > b, 0
+    // when equal or unordered.
     static const char* fcmp(const std::string& op) {
         if (is(op, "<")) return " == 1";
         if (is(op, ">")) return " == -1";
@@ -477,7 +478,7 @@ struct Emitter {
             if (a.ty == Ty::Float || b.ty == Ty::Float) {
                 if ((a.ty == Ty::Int || a.ty == Ty::UInt || wideable(a)) && (b.ty == Ty::Int || b.ty == Ty::UInt || wideable(b)))
                     return "(int32_t)(" + wide(a) + " " + cppop(op) + " " + wide(b) + ")";
-                return "(int32_t)(fcompare(" + f80(a) + ", " + f80(b) + ")" + fcmp(op) + ")";
+                return "(int32_t)(fcompareinline(" + f80(a) + ", " + f80(b) + ")" + fcmp(op) + ")";
             }
             if (a.ty == Ty::Int && b.ty == Ty::Int) return "(int32_t)(" + num(a) + " " + cppop(op) + " " + num(b) + ")";
             return "(int32_t)((int64_t)" + num(a) + " " + cppop(op) + " (int64_t)" + num(b) + ")";
