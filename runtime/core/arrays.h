@@ -8,27 +8,30 @@
 #include "errors/rterror.h"
 #include "heap.h"
 
-// The first 28 bytes are also a Descriptor, so that the buffer routines
-// take &a->buffer. The two views share only loc, pos, len, cap and base;
-// Descriptor's fd and mode lie over dims, lbflag and L[0], which the
-// buffer routines never touch.
+// The first 28 bytes are laid out as a Descriptor, so that the buffer
+// routines take arraybuffer(a). The two views share only loc, pos, len,
+// cap and base; Descriptor's fd and mode lie over dims, lbflag and L[0],
+// which the buffer routines never touch. len and the tables are longs: 32
+// bits like int32_t, but a type of their own to g++'s aliasing rules, so a
+// store to an INTEGER element (an int32_t) is known to leave them as they
+// were, and a loop over elements keeps them in registers. (Not a union
+// with the Descriptor: a union's members would share its aliasing.)
 struct ArrayRecord {
-    union {
-        Descriptor buffer;
-        struct {
-            char* loc;        // the elements
-            int32_t pos;      // offset just past the element last checked
-            int32_t len;      // bytes of the array
-            int32_t cap;
-            char* base;
-            uint16_t dims;    // number of dimensions minus 1 (0 ... 4)
-            uint16_t lbflag;  // 0: every lower bound is 0, L is not read
-            int32_t L[5];     // lower bounds
-            int32_t U[5];     // upper bounds
-            int32_t S[5];     // strides; S[0] is the element size
-        };
-    };
+    char* loc;        // the elements
+    int32_t pos;      // offset just past the element last checked
+    long len;         // bytes of the array
+    int32_t cap;
+    char* base;
+    uint16_t dims;    // number of dimensions minus 1 (0 ... 4)
+    uint16_t lbflag;  // 0: every lower bound is 0, L is not read
+    long L[5];        // lower bounds
+    long U[5];        // upper bounds
+    long S[5];        // strides; S[0] is the element size
 };
+
+static_assert(sizeof(long) == 4, "the record's longs are 32 bits");
+// The record's first five fields as the buffer routines see them.
+inline Descriptor* arraybuffer(ArrayRecord* a) { return reinterpret_cast<Descriptor*>(a); }
 
 static_assert(sizeof(ArrayRecord) == 84, "array record is 84 bytes");
 static_assert(offsetof(ArrayRecord, loc) == offsetof(Descriptor, loc), "shared buffer field");
@@ -140,7 +143,7 @@ inline void arraydroptexts(ArrayRecord* a, int32_t was) {
 // returns): its elements' texts, then its buffer, go back.
 inline void arrayfree(ArrayRecord* a, int32_t texts) {
     if (texts) arrayfreetexts(a);
-    if (a->buffer.base) memfree(&a->buffer);
+    if (a->base) memfree(arraybuffer(a));
 }
 
 // Bytes 0-9: an 80-bit x87 value (tag 0), or a text's pointer and length
