@@ -103,6 +103,10 @@ struct Emitter {
     };
     std::vector<ProcText> procs;
     const Proc* cur = nullptr;    // the procedure being translated
+    // Arrays some DIM or REDIM gives a lower bound other than 0, and those
+    // passed to a procedure's array parameter, which may: the others'
+    // elements are found without reading the bound.
+    std::set<std::string> lowered;
 
     // Error trapping, per body (the main body or a procedure) that has ON
     // ERROR or RESUME: its record, the number of each statement, stored
@@ -346,6 +350,7 @@ struct Emitter {
         if (kind == Kind::Str && !preserve) line("arrayfreetexts(&" + a + ");");
         std::string list;
         for (size_t k = 0; k < bounds.size(); k += 2) {
+            if (bounds[k] && !(bounds[k]->k == Expr::Num && bounds[k]->text == "0")) lowered.insert(name);
             unit({bounds[k].get(), bounds[k + 1].get()});
             list += (k ? ", " : "") + (bounds[k] ? i32(*bounds[k]) : std::string("0")) + ", " + i32(*bounds[k + 1]);
         }
@@ -583,6 +588,8 @@ struct Emitter {
                 continue;
             }
             if (q.array) {
+                // The procedure may REDIM it with any lower bound.
+                lowered.insert(a.name);
                 v = "&" + var(a.name);
             } else if (q.kind == Kind::Rec) {
                 v = recaddr(a);
@@ -2257,7 +2264,8 @@ struct Emitter {
             includes.insert("core/numbers.h");
             includes.insert("core/objentry.h");
         }
-        const std::string proctext = proceduretexts();
+        std::string proctext = proceduretexts();
+        boundszero(proctext);
         if (!dataitems.empty()) includes.insert("core/data.h");
         bool lib = false;
         for (const auto& [name, p] : outline.procs) lib = lib || p.where == Proc::Lib;
@@ -2406,6 +2414,22 @@ struct Emitter {
                 }
         }
         return r;
+    }
+
+    // The main program's one-dimensional arrays that only ever have the
+    // lower bound 0: their elements made by arrayatzero. Known only once
+    // every statement is translated, so the texts are changed here.
+    void boundszero(std::string& proctext) {
+        if (opt.module) return;
+        for (const Variable& v : c.vars) {
+            if (v.dims != 1 || v.name.find('.') != std::string::npos || lowered.count(v.name)) continue;
+            if (v.kind != Kind::Int && v.kind != Kind::Dbl && v.kind != Kind::Sng && v.kind != Kind::Str) continue;
+            const std::string from = std::string("arrayat<") + ctype(v.kind) + ">(&" + slot(v.name) + ", ";
+            const std::string to = std::string("arrayatzero<") + ctype(v.kind) + ">(&" + slot(v.name) + ", ";
+            for (std::string* text : {&body, &proctext})
+                for (size_t at = text->find(from); at != std::string::npos; at = text->find(from, at + to.size()))
+                    text->replace(at, from.size(), to);
+        }
     }
 
     // The procedures' texts. Those made per call hold their variables,

@@ -559,6 +559,12 @@ CASES = [
      "k = 3: twice k: PRINT k\ni = 5: p = VARPTR(i): PRINT p <> 0\n"
      "j = 0: GOSUB addone: GOSUB addone: PRINT j\nEND\naddone:\nj = j + 1\nRETURN\n", (),
      b'5\r\n6\r\n1\r\n2\r\n', 0),
+    # Arrays whose lower bound is always 0 skip reading it; one a REDIM or a
+    # procedure's array parameter moves keeps its bounds checked.
+    ("array-lower-bounds-moved", "defint i\nDECLARE SUB lift(b() AS INTEGER)\nSUB lift(b() AS INTEGER)\n  REDIM b(3 TO 5)\n"
+     "END SUB\nDIM a(4), c(4), d(2)\na(4) = 1: lift a(): a(3) = 7: PRINT a(3); LBOUND(a)\n"
+     "REDIM c(2 TO 6): c(6) = 2: PRINT c(6)\nd(2) = 5: PRINT d(2)\ni = 2: PRINT c(i - 1)\n", (),
+     b'73\r\n2\r\n5\r\nArray index error  \r\n', 4),
     # ---- the heap: $HEAP raises it; what it cannot hold is still the error of a full heap
     ("heap-64m", "$HEAP 64M\ndefint n\nDIM a(9999999)\na(9999999) = 7: a(0) = 1\nPRINT a(0) + a(9999999)\nERASE a\n"
      "REDIM a(0)\nREDIM a(15000000)\nPRINT \"more\"\nREDIM a(0)\nn = 67108865: b$ = STRING$(n, \"x\")\nPRINT \"never\"\n", (),

@@ -68,6 +68,20 @@ struct Indexes {
     int32_t at[N];
 };
 
+// Element k of a one-dimensional array, k counted from its lower bound:
+// arraydim made len the element count times the element size (0 for no
+// elements, never negative), so k, unsigned, below the count is each of
+// arrayelement's checks at once; an index below the bound wraps to past
+// the count. (A size not a power of two is compared as a 64-bit product:
+// the translation is built for size, where g++ divides by div.)
+template <class T>
+__attribute__((always_inline)) inline T& arrayfrom(ArrayRecord* a, uint32_t k) {
+    bool outside = (sizeof(T) & (sizeof(T) - 1)) == 0 ? k >= (uint32_t)a->len / (uint32_t)sizeof(T)
+                                                       : (uint64_t)k * sizeof(T) >= (uint32_t)a->len;
+    if (__builtin_expect(outside, 0)) rterror(ERR_INDEX);
+    return *(T*)(a->loc + k * (uint32_t)sizeof(T));
+}
+
 // An element computed in line, for compiled code: the checks of
 // arrayelement (an array with no elements, each index against its own
 // dimension's bounds, the whole element inside the data) and the same
@@ -80,21 +94,9 @@ template <class T, int N>
 __attribute__((always_inline)) inline T& arrayat(ArrayRecord* a, const Indexes<N>& at) {
     static_assert(N >= 1 && N <= 5, "one to five dimensions");
     if (N == 1) {
-        // One dimension: arraydim made len the element count times the
-        // element size (0 for no elements, never negative), so the index
-        // past the lower bound, unsigned, below the count is each of those
-        // checks at once; an index below the bound wraps to past the count.
         // The lower bound is read whatever the flag: DIM and REDIM store
         // every bound, 0 where the flag is clear.
-        int32_t low = a->L[0];
-        uint32_t k = (uint32_t)at.at[0] - (uint32_t)low;
-        // (A size not a power of two is compared as a 64-bit product:
-        // the translation is built for size, where g++ divides by div.)
-        bool outside = (sizeof(T) & (sizeof(T) - 1)) == 0
-                           ? k >= (uint32_t)a->len / (uint32_t)sizeof(T)
-                           : (uint64_t)k * sizeof(T) >= (uint32_t)a->len;
-        if (__builtin_expect(outside, 0)) rterror(ERR_INDEX);
-        return *(T*)(a->loc + k * (uint32_t)sizeof(T));
+        return arrayfrom<T>(a, (uint32_t)at.at[0] - (uint32_t)a->L[0]);
     }
     if (a->len <= 0) rterror(ERR_INDEX);
     uint32_t offset = 0;
@@ -117,6 +119,13 @@ __attribute__((always_inline)) inline T& arrayat(ArrayRecord* a, const Indexes<N
 template <class T>
 __attribute__((always_inline)) inline T& arrayat(ArrayRecord* a, int32_t i) {
     return arrayat<T, 1>(a, Indexes<1>{{i}});
+}
+
+// One index of an array whose every DIM and REDIM the compiler saw give a
+// lower bound of 0: the bound is not read.
+template <class T>
+__attribute__((always_inline)) inline T& arrayatzero(ArrayRecord* a, int32_t i) {
+    return arrayfrom<T>(a, (uint32_t)i);
 }
 
 // Gives back the buffers of a text array's elements, before the array is
