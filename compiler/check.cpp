@@ -1328,6 +1328,12 @@ struct Checker {
                         rec = s.parts().types[i] = was->rec;
                         width = s.parts().widths[i] = was->fixed;
                     }
+                    // The classic level's DIM or REDIM without AS: an array REDIM
+                    // sizes again keeps its type, else the name's implicit one.
+                    if (kind == Kind::None) {
+                        const Variable* had = s.k == Stmt::Redim ? known(s.parts().names[i].first) : nullptr;
+                        kind = s.parts().kinds[i] = had && had->dims ? had->kind : implicitkind(s.parts().names[i].first);
+                    }
                     declare(s.parts().names[i].first, kind, s.parts().names[i].second, (int)dims, false, rec,
                             width < 0 ? 0 : width);
                     cur = in;
@@ -1417,7 +1423,7 @@ struct Checker {
                 }
                 break;
             case Stmt::For: {
-                const Variable* v = scalar(s.target->name, s.target->pos);
+                const Variable* v = s.target->k == Expr::Var ? scalar(s.target->name, s.target->pos) : nullptr;
                 if (v && v->kind != Kind::Int && !(outline.classic && (v->kind == Kind::Dbl || v->kind == Kind::Sng)))
                     diag.error(s.target->pos, "the FOR variable '" + sp(s.target->pos, s.target->name) + "' must be " +
                                                   (outline.classic ? "a number" : "an INTEGER"));

@@ -91,27 +91,3 @@ bool numberorder(Source& src) {
     src.lineof = lineof;
     return true;
 }
-
-bool usescolumns(const Source& src) {
-    if (src.classic) return true;
-    // Most sources never write the letters: the tokens are made only for
-    // those that do.
-    const std::string& b = src.bytes;
-    bool maybe = false;
-    for (size_t i = 0; i + 3 < b.size() && !maybe; ++i) {
-        std::string w = capitals(b.substr(i, 3));
-        if (w != "TAB" && w != "SPC") continue;
-        size_t k = i + 3;
-        while (k < b.size() && blank(b[k])) ++k;
-        maybe = k < b.size() && b[k] == '(';
-    }
-    if (!maybe) return false;
-    Diagnostics quiet;
-    quiet.src = &src;
-    Tokens t(src, quiet);
-    for (size_t j = 1; t[j].kind != Tok::End; ++j)
-        if (t[j].kind == Tok::Op && is(t[j].text, "(") && t[j - 1].kind == Tok::Word &&
-            (is(t[j - 1].upper, "TAB") || is(t[j - 1].upper, "SPC")))
-            return true;
-    return false;
-}

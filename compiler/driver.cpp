@@ -335,8 +335,8 @@ int translate(const Source& src, const Options& o, EmitOptions& opt, Translation
     opt.keypause = o.keypause;
     opt.heap = o.heap;
     opt.classic = src.classic;
-    opt.columns = !o.module && usescolumns(src);
     tr.declared = outline(src);
+    opt.columns = !o.module && (src.classic || tr.declared.columns);
     Tokens& toks = *new Tokens(src, diag);
     Reader& reader = *new Reader(toks, src, diag, tr.declared);
     Check& checker = *new Check(tr.declared, diag, o.module);

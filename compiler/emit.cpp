@@ -86,6 +86,7 @@ struct Emitter {
     const Outline& outline;
     const EmitOptions& opt;
     std::set<std::string> includes;
+    bool opensfiles = false;  // an OPEN stands somewhere: files by number may hold written bytes
     std::string decls;  // hidden statics
     std::string body;
     int hidden = 0;
@@ -300,7 +301,9 @@ struct Emitter {
     // A value converted to the C++ type of a kind of number.
     std::string store(Kind k, const Expr& v) {
         if (k == Kind::Int) return i32(v);
-        return (k == Kind::Sng ? "(float)" : "(double)") + f80(v);
+        if (k == Kind::Dbl) return "(double)" + f80(v);
+        includes.insert("core/numbers.h");
+        return "fsingle(" + f80(v) + ")";
     }
 
     // ------------------------------------------------------------ records
@@ -489,7 +492,15 @@ struct Emitter {
             return "(int32_t)((int64_t)" + num(a) + " " + cppop(op) + " (int64_t)" + num(b) + ")";
         }
         if (is(op, "AND") || is(op, "OR") || is(op, "XOR")) return "(" + i32(a) + " " + cppop(op) + " " + i32(b) + ")";
-        if (is(op, "/")) return "(" + f80(a) + " / " + f80(b) + ")";
+        if (is(op, "/")) {
+            // The classic BASICs stop at a zero divisor (a trappable error);
+            // the dialect's quotient is the x87's infinity or NaN.
+            if (opt.classic) {
+                includes.insert("core/classicnum.h");
+                return "fdivq(" + f80(a) + ", " + f80(b) + ")";
+            }
+            return "(" + f80(a) + " / " + f80(b) + ")";
+        }
         if (is(op, "\\")) return "intdiv(" + i32(a) + ", " + i32(b) + ")";
         if (is(op, "MOD")) return "intmod(" + i32(a) + ", " + i32(b) + ")";
         if (is(op, "^")) return "fpower(" + f80(a) + ", " + f80(b) + ")";
@@ -646,6 +657,14 @@ struct Emitter {
         if (outside)
             return "extern \"C\" " + conv + ret + " " + procname(p) + "(" + params + ")" +
                    (declaration ? " __asm__(\"" + p.spelled + "\")" : "");
+        // A procedure that calls itself is where a program spends its time,
+        // and the smallest code is the slowest there: its calls cost more
+        // than its body. It is made for speed, and marked inline so that
+        // its calls of itself are unfolded a few levels into one frame
+        // (each level still checks the stack).
+        if (c.recursive.count(p.name)) {
+            conv = "inline __attribute__((" + std::string(conv.empty() ? "" : "stdcall, ") + "optimize(\"O2\"))) ";
+        }
         // A procedure that nothing calls is still a program's own (the linker drops it).
         return "[[maybe_unused]] static " + conv + ret + " " + procname(p) + "(" + params + ")";
     }
@@ -815,6 +834,10 @@ struct Emitter {
             includes.insert("datetime/classic.h");
             return "DATEQ$()";
         }
+        if (is(e.name, "HEX$")) {
+            includes.insert("core/classicnum.h");
+            return "HEXQ$(" + i32(*e.args[0]) + ")";
+        }
         if (is(e.name, "RND")) {
             includes.insert("datetime/classic.h");
             return e.args.empty() ? "RNDQ()" : "RNDQ(" + f80(*e.args[0]) + ")";
@@ -837,11 +860,13 @@ struct Emitter {
                 // A whole number of more than 7 digits is a DOUBLE literal too.
                 if (e.isint && !(e.text.size() > 7 && (e.text[0] == '-' || (e.text[0] >= '0' && e.text[0] <= '9'))))
                     return false;
+                // Its significant digits: zeros before the first other digit
+                // (.0001234 has 4) do not count.
                 int digits = 0;
                 for (char ch : e.text) {
                     if (ch == 'E' || ch == 'e') break;
                     if (ch == 'D' || ch == 'd' || ch == '#' || ch == 'L') return true;
-                    digits += ch >= '0' && ch <= '9';
+                    digits += (ch >= '1' && ch <= '9') || (ch == '0' && digits);
                 }
                 return digits > 7;
             }
@@ -1151,7 +1176,10 @@ struct Emitter {
                 } else if (s.k == Stmt::LineInput) line("LINEINPUT(" + prompt + ", &" + place(t) + ");");
                 else if (t.ty == Ty::Str) line("INPUT(" + prompt + ", &" + place(t) + ");");
                 else if (t.ty == Ty::Int) line(place(t) + " = fround(INPUTNUM(" + prompt + "));");
-                else line(place(t) + std::string(t.objkind == Kind::Sng ? " = (float)" : " = (double)") + "INPUTNUM(" + prompt + ");");
+                else if (t.objkind == Kind::Sng) {
+                    includes.insert("core/numbers.h");
+                    line(place(t) + " = fsingle(INPUTNUM(" + prompt + "));");
+                } else line(place(t) + " = (double)INPUTNUM(" + prompt + ");");
                 // The line typed ends where the program's output stood.
                 if (opt.columns) line("outcolumn = 0;");
                 break;
@@ -1180,6 +1208,12 @@ struct Emitter {
                 if (outline.anytraps) {
                     includes.insert("files/filenum.h");
                     line(std::string(s.k == Stmt::Chdir ? "CHDIRCHECKED(" : "KILLCHECKED(") + cstr(*s.args[0]) + ");");
+                    break;
+                }
+                // One with files by number keeps KILL off the files it holds open.
+                if (outline.filenums && s.k == Stmt::Kill) {
+                    includes.insert("files/filenum.h");
+                    line("KILLOPEN(" + cstr(*s.args[0]) + ");");
                     break;
                 }
                 includes.insert("files/paths.h");
@@ -1689,6 +1723,7 @@ struct Emitter {
         unit({}, &a);
         switch (s.k) {
             case Stmt::Open: {
+                opensfiles = true;
                 const Expr& mode = arg(3);
                 std::string reclen = a[2] ? ", " + i32(arg(2)) : "";
                 std::string kind, pre;
@@ -2018,7 +2053,10 @@ struct Emitter {
             unit({}, &a->args);
             if (a->ty == Ty::Str) line("READTEXT(&" + place(*a) + ");");
             else if (a->ty == Ty::Int) line(place(*a) + " = fround(READNUM());");
-            else line(place(*a) + std::string(a->objkind == Kind::Sng ? " = (float)" : " = (double)") + "READNUM();");
+            else if (a->objkind == Kind::Sng) {
+                includes.insert("core/numbers.h");
+                line(place(*a) + " = fsingle(READNUM());");
+            } else line(place(*a) + " = (double)READNUM();");
         }
     }
 
@@ -2194,9 +2232,9 @@ struct Emitter {
         std::string n = std::to_string(s.loopid);
         std::string end = "tqQ" + n, step = "tqS" + n;
         decls += "static long double " + end + ";\nstatic long double " + step + ";\n";
-        auto stored = [&](const Expr& e) { return integer ? "(long double)" + i32(e) : "(long double)(double)" + f80(e); };
+        auto stored = [&](const Expr& e) { return "(long double)" + store(t.objkind, e); };
         unit({s.args[0].get()});
-        line(v + " = " + (integer ? i32(*s.args[0]) : "(double)" + f80(*s.args[0])) + ";");
+        line(v + " = " + store(t.objkind, *s.args[0]) + ";");
         unit({s.args[1].get()});
         line(end + " = " + stored(*s.args[1]) + ";");
         if (s.args.size() > 2) unit({s.args[2].get()});
@@ -2204,7 +2242,8 @@ struct Emitter {
         line("while (" + step + " >= 0 ? (long double)" + v + " <= " + end + " : (long double)" + v + " >= " + end + ") {");
         ++depth;
         block(s.parts().blocks[0]);
-        line(v + " = " + (integer ? "fround((long double)" + v + " + " + step + ")" : "(double)((long double)" + v + " + " + step + ")") + ";");
+        const std::string next = "((long double)" + v + " + " + step + ")";
+        line(v + " = " + (integer ? "fround" + next : t.objkind == Kind::Sng ? "fsingle" + next : "(double)" + next) + ";");
         --depth;
         line("}");
         if (exits.count(s.loopid)) body += "tqX" + n + ":;\n";
@@ -2311,6 +2350,9 @@ struct Emitter {
         // A heap of other than the runtime's default size: its bitmap's
         // bytes, one bit for each 256-byte granule.
         if (opt.heap && !opt.module) out += "extern const int32_t heapbitmap = " + std::to_string(opt.heap / 256 / 8) + ";\n";
+        // Files by number keep written bytes in buffers: the program's END
+        // writes them out first, at every way the program ends.
+        if (!opt.module && opensfiles) out += "void END(int32_t n) { endfiles(n); }\n";
         if (!opt.signature.empty()) {
             out += "__attribute__((section(\".tqsig\"), used, aligned(1)))\n";
             out += "char tq_signature[] = \"Tarnquil" + std::to_string(opt.serial) + "\\0\" " + cpplit(opt.signature) + ";\n";
@@ -2446,9 +2488,10 @@ struct Emitter {
             // Its variables as locals, and what each way out gives back:
             // the buffers of its texts and arrays. A text result moves to a
             // static of the procedure, where the caller reads it.
-            std::string locals, out;
+            std::string locals, out, names;
             for (const Variable& v : c.vars)
                 if (percallvar(v) && v.name.compare(0, p.name.size() + 1, p.name + ".") == 0) {
+                    names += slot(v.name) + " ";
                     if (!v.dims && (v.kind == Kind::Rec || v.kind == Kind::Fix)) {
                         // A record's bytes, or a record parameter's address.
                         locals += v.name.find('*') != std::string::npos
@@ -2466,7 +2509,17 @@ struct Emitter {
                 const std::string decl = t.statics.substr(at + 7, end - at - 7);
                 locals += "    [[maybe_unused]] " + decl + "{};\n";
                 if (decl.compare(0, 11, "Descriptor ") == 0) out += "buffree(&" + decl.substr(11) + "); ";
+                const std::string name = decl.substr(decl.rfind(' ') + 1);
+                names += name.substr(0, name.find('[')) + " ";
             }
+            // An error comes back to the handler through trapsave, as
+            // longjmp would: a variable of the call kept in a register
+            // there would show a stale value. Each one's address is given
+            // away, so that it lives in memory across every call, the one
+            // that fails included.
+            if (p.traps)
+                for (size_t at = 0, end; (end = names.find(' ', at)) != std::string::npos; at = end + 1)
+                    locals += "    __asm__ volatile(\"\" : : \"r\"(&" + names.substr(at, end - at) + "));\n";
             if (c.recursive.count(p.name)) {
                 includes.insert("errors/stackcheck.h");
                 locals += "    stackcheck();\n";
@@ -2484,7 +2537,10 @@ struct Emitter {
             // A call of itself is never left as a jump in place: recursion
             // without end then reaches the stack's check.
             if (c.recursive.count(p.name)) out += "__asm__ volatile(\"\"); ";
-            const std::string text = t.text.substr(0, t.start) + locals + t.text.substr(t.start);
+            // Its heading as the whole source shows it: whether it calls
+            // itself is known only now.
+            const std::string head = c.recursive.count(p.name) ? "\n" + signature(p) + " {\n" : t.text.substr(0, t.start);
+            const std::string text = head + locals + t.text.substr(t.start);
             proctext += withexits(text, out.empty() ? ret : "{ " + out + ret + " }", out);
         }
         return proctext;

@@ -1112,11 +1112,19 @@ struct Parser {
     // for = "FOR" var "=" expr "TO" expr [ "STEP" expr ] EOL block "NEXT" [ var ]
     StmtP forstmt(const StmtWord&, Pos p, Block&) {
         auto s = make(Stmt::For, p);
-        if (cur().kind != Tok::Word || cur().dot) failhere("expected the loop variable after FOR");
+        if (cur().kind != Tok::Word) failhere("expected the loop variable after FOR");
         auto v = std::make_unique<Expr>(Expr::Var, cur().pos);
         v->name = cur().upper;
         std::string forname = cur().text;
         ++i;
+        // A field or an element said once; the loop is read on, so that its
+        // NEXT still closes it.
+        if ((*t)[i - 1].dot || isop("(")) {
+            diag.error(v->pos, std::string((*t)[i - 1].dot ? "a record's field" : "an array element") +
+                                   " cannot be a FOR variable: count with a plain variable");
+            while (!ateos() && !isop("=")) ++i;
+            v->k = Expr::Field;  // not a variable for the check to look up
+        }
         s->target = std::move(v);
         expectop("=", "'='");
         s->args.push_back(expr());
@@ -1333,8 +1341,9 @@ struct Parser {
             if (re && !isop("(")) failhere("expected the array's bounds in parentheses");
             s->parts().bounds.push_back(isop("(") ? bounds() : std::vector<ExprP>{});
             bool array = !s->parts().bounds.back().empty();
-            // Elements are integers unless the name or AS says otherwise.
-            Kind k = suffixkind(name) != Kind::None ? suffixkind(name) : Kind::Int;
+            // Elements are integers unless the name or AS says otherwise; in
+            // the classic level the checker gives the name's implicit type.
+            Kind k = suffixkind(name) != Kind::None ? suffixkind(name) : ol.classic ? Kind::None : Kind::Int;
             std::string rec;
             int32_t width = re ? -1 : 0;
             if (isword("AS")) {
@@ -1354,7 +1363,7 @@ struct Parser {
                 if (array && !valuekind(k) && k != Kind::Rec && k != Kind::Fix)
                     fail(cur().pos, "an array holds INTEGER, LONG, SINGLE, DOUBLE, STRING, STRING * n or TYPE elements");
                 ++i;
-            } else if (!array && suffixkind(name) == Kind::None) {
+            } else if (!array && suffixkind(name) == Kind::None && !ol.classic) {
                 failhere("expected AS and a type after the name");
             }
             s->parts().kinds.push_back(k);
@@ -2148,6 +2157,10 @@ bool procheader(Tokens& t, size_t& j, Proc& p, bool declare, Pos& ep, std::strin
                     return fault(t[j].pos, "'" + pn.text + "' ends in '" + a.name.back() + "' and so is " + kindname(suffixkind(a.name)));
                 a.kind = k;
                 ++j;
+                // A fixed length belongs to the variable: a STRING
+                // parameter takes a STRING * n argument's text as it is.
+                if (k == Kind::Str && isop("*"))
+                    return fault(t[j].pos, "a parameter cannot be a fixed-length text: declare it AS STRING");
             }
             if (a.byref && a.kind != Kind::Int && a.kind != Kind::Rec) return fault(a.pos, "BYREF is for INTEGER parameters");
             if (a.name == p.name) return fault(a.pos, "a parameter cannot have its procedure's name");
@@ -2170,12 +2183,17 @@ bool procheader(Tokens& t, size_t& j, Proc& p, bool declare, Pos& ep, std::strin
         if (!p.isfunc) return fault(t[j].pos, "a SUB gives no value and has no type");
         ++j;
         Kind k = valuekind(t[j]);
+        // A record goes to a SUB by reference instead, which fills it.
+        if (k == Kind::None && t[j].kind == Tok::Word && !t[j].dot && typename_kind(t[j].upper) == Kind::None &&
+            !isreserved(t[j].upper) && !isstatement(t[j].upper))
+            return fault(t[j].pos, "a FUNCTION gives a number or a text, not a record: pass the record to a SUB to fill it");
         if (k == Kind::None) return fault(t[j].pos, "a FUNCTION gives an INTEGER, a DOUBLE or a STRING");
         if (dollar && k != Kind::Str) return fault(t[j].pos, "'" + p.spelled + "' ends in '$' and so gives text");
         if (suffixkind(p.name) != Kind::None && suffixkind(p.name) != k)
             return fault(t[j].pos, "'" + p.spelled + "' ends in '" + p.name.back() + "' and so gives " + kindname(suffixkind(p.name)));
         p.result = k;
         ++j;
+        if (k == Kind::Str && isop("*")) return fault(t[j].pos, "a FUNCTION gives a STRING, not a fixed-length text");
     }
     if (p.where == Proc::Lib && p.isfunc && p.result != Kind::Int)
         return fault(p.pos, "a routine outside this program gives an INTEGER");
@@ -2384,6 +2402,10 @@ Outline outline(const Source& src) {
         }
         if (k.kind == Tok::Word && !k.dot && is(k.upper, "ERL") && !(j > 0 && t[j - 1].kind == Tok::Op && is(t[j - 1].text, ".")))
             o.erl = true;
+        // TAB( or SPC( anywhere: the output keeps its column.
+        if (k.kind == Tok::Word && (is(k.upper, "TAB") || is(k.upper, "SPC")) && t[j + 1].kind == Tok::Op &&
+            is(t[j + 1].text, "("))
+            o.columns = true;
         // A line's number is its label; after THEN or ELSE, a jump.
         if (start && k.kind == Tok::Number) {
             if (linestart) (in ? in->labels : o.labels).insert(k.text);
@@ -2502,6 +2524,8 @@ Outline outline(const Source& src) {
                 }
                 start = linestart = false;
                 continue;
+            } else if (is(u, "OPEN")) {
+                o.filenums = true;
             } else if ((is(u, "ON") && t[j + 1].kind == Tok::Word && is(t[j + 1].upper, "ERROR")) || is(u, "RESUME")) {
                 // ON ERROR GOTO and RESUME: the body keeps a trap record,
                 // and their labels are jumped to (ON ERROR GOTO's through
@@ -2558,7 +2582,10 @@ Outline outline(const Source& src) {
                         // An array: its dimensions are the commas at the
                         // parentheses' own level, plus one.
                         ArrayDecl a;
-                        a.kind = suffixkind(name) != Kind::None ? suffixkind(name) : Kind::Int;
+                        a.kind = suffixkind(name);
+                        // Without a suffix: INTEGER, or in the classic level the
+                        // DEF range's type, SINGLE without one (as the checker says).
+                        if (a.kind == Kind::None) a.kind = !o.classic ? Kind::Int : letters[name[0] - 'A'] != Kind::None ? letters[name[0] - 'A'] : Kind::Sng;
                         int level = 0;
                         for (; t[j].kind != Tok::End && t[j].kind != Tok::Eol; ++j) {
                             if (t[j].kind != Tok::Op) continue;

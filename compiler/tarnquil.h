@@ -39,9 +39,6 @@ std::string langmeta(const Source& src, Pos& at);
 // earlier one of the same number. False when it is no such source or is
 // already in order with no number twice.
 bool numberorder(Source& src);
-// Whether a program keeps the column of its output (TAB and SPC in PRINT,
-// and every program of the classic level, for its zones and wrapping).
-bool usescolumns(const Source& src);
 
 // Diagnostics as compilers print them: gathered, then shown in source
 // order, one per statement, at most 20.
@@ -415,6 +412,7 @@ struct Outline {
     std::set<std::string> shared;  // DIM SHARED and COMMON SHARED names
     bool traps = false;    // the main body has ON ERROR or RESUME
     bool anytraps = false; // the main body or a procedure has ON ERROR
+    bool filenums = false; // an OPEN statement opens files by number
     std::map<std::string, RecType> types;  // the TYPEs, by name
     const RecType* type(const std::string& upper) const {
         if (types.empty()) return nullptr;
@@ -422,6 +420,9 @@ struct Outline {
         return it == types.end() ? nullptr : &it->second;
     }
     bool erl = false;      // ERL stands somewhere: numbered lines store their number
+    // TAB( or SPC( stands somewhere: the output keeps its column, as every
+    // program of the classic level's does for its zones and wrapping.
+    bool columns = false;
     const Proc* proc(const std::string& upper) const {
         if (procs.empty()) return nullptr;
         auto it = procs.find(upper);

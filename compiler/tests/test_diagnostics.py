@@ -53,6 +53,20 @@ CASES = [
     ("missing-then", 'IF 1 PRINT "x"\n', ["1:6: expected THEN after the IF condition"]),
     ("missing-next", "defint i\nFOR i = 1 TO 2\nPRINT i\n", ["2:1: FOR without NEXT"]),
     ("next-names-another", "defint i, j\nFOR i = 1 TO 2\nNEXT j\n", ["3:6: NEXT j does not match FOR i"]),
+    # A FOR counts with a plain variable: a field or an element is said once, and the loop with
+    # its NEXT is still read, so that what follows is checked as usual
+    # Fixed lengths belong to variables and fields; a FUNCTION gives no record
+    ("fixed-text-and-record-headers", "TYPE P\n  x AS INTEGER\nEND TYPE\nSUB S (t AS STRING * 5)\nEND SUB\n"
+     "FUNCTION F (n) AS P\nEND FUNCTION\nFUNCTION G$ (n) AS STRING * 4\nEND FUNCTION\n",
+     ["4:20: a parameter cannot be a fixed-length text: declare it AS STRING",
+      "6:19: a FUNCTION gives a number or a text, not a record: pass the record to a SUB to fill it",
+      "8:27: a FUNCTION gives a STRING, not a fixed-length text"]),
+    ("for-field-or-element", "TYPE P\n  x AS INTEGER\nEND TYPE\nDIM q AS P, a(2) AS P, k(3)\n"
+     "FOR q.x = 1 TO 3: PRINT q.x;: NEXT\nFOR a(1).x = 0 TO 1\n  PRINT a(1).x\nNEXT\nFOR k(2) = 1 TO 2: NEXT k\nPRINT \"x\" + 1\n",
+     ["5:5: a record's field cannot be a FOR variable: count with a plain variable",
+      "6:5: an array element cannot be a FOR variable: count with a plain variable",
+      "9:5: an array element cannot be a FOR variable: count with a plain variable",
+      "10:11: a text and a number cannot be combined with '+': use STR$"]),
     ("stray-terminators", "NEXT\nLOOP\nWEND\nEND IF\nELSE\n", ["1:1: NEXT without FOR", "2:1: LOOP without DO",
                                                             "3:1: WEND without WHILE", "4:1: END IF without IF",
                                                             "5:1: ELSE without IF"]),

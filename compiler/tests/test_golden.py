@@ -228,6 +228,9 @@ CASES = [
     ("recursion-without-end-in-a-thread", "defint id, code\nid = THREADSTART(W, 1)\ncode = THREADWAIT(id)\n"
      "PRINT \"main goes on\"; code\nFUNCTION W (n)\n  W = Down(n)\nEND FUNCTION\n"
      "FUNCTION Down (n)\n  Down = Down(n + 1) + 1\nEND FUNCTION\n", (), b"Out of stack space \r\nmain goes on16\r\n", 0),
+    # Recursion that ends, in a thread: its stack is its own, wherever it lies.
+    ("recursion-in-a-thread", "defint id, code\nid = THREADSTART(Depth, 100)\ncode = THREADWAIT(id)\nPRINT code\n"
+     "FUNCTION Depth (n)\n  IF n = 0 THEN Depth = 0 ELSE Depth = 1 + Depth(n - 1)\nEND FUNCTION\n", (), b"100\r\n", 0),
     # STATIC keeps a count from call to call while a DIM restarts at 0 (a
     # recursive procedure's own), DIM SHARED and SHARED reach the main
     # program's variables; forward DECLAREs that agree with their definitions.
@@ -345,6 +348,14 @@ CASES = [
     ("classic-numbers", "$LANG QB\nPRINT 1/3; 2.5; -7; 1/2; 10^7; 10^-5; 1/8; 12345678/10\n"
      "PRINT 100000*100; -1/3; 0; 1/4*1000000; 2^24+1\n", (),
      b" .3333333  2.5 -7  .5  1E+07  .00001  .125  1234567.8 \r\n 10000000 -.3333333  0  250000  1.677722E+07 \r\n", 0),
+    # Zeros before a literal's first other digit are not significant: these are SINGLEs,
+    # printed fixed while 7 places after the point hold them
+    ("classic-small-numbers", "$LANG QB\nPRINT .00001; .000123; .000001234; .01234567; .1234567; 1.234E-05; .001234567#\n", (),
+     b" .00001  .000123  1.234E-06  1.234567E-02  .1234567  1.234E-05  .001234567 \r\n", 0),
+    # / by zero stops the classic level (trappable, ERR 11); the dialect's quotient is an infinity
+    ("classic-float-division-by-zero", "$LANG QB\nON ERROR GOTO h\nX = 0: PRINT 2 / X: PRINT \"on\"\nON ERROR GOTO 0\nPRINT 1 / X\nEND\n"
+     "h: PRINT \"err\"; ERR\nRESUME NEXT\n", (),
+     b"err 11 \r\non\r\nDivision by zero   \r\n", 7),
     ("classic-str", "$LANG QB\nPRINT STR$(5); STR$(-2.5); \"|\"; LEN(STR$(7)); STR$(1/3)\n", (), b" 5-2.5| 2  .3333333\r\n", 0),
     ("classic-zones", "$LANG QB\nPRINT \"A\", \"B\", \"C\"\nPRINT 1, 2, -3\nPRINT \"x\",\nPRINT \"y\"\n"
      "PRINT \"1234567890123456789012345678901234567890123456789012345678901234567\", \"z\"\nPRINT , \"w\"\n", (),
@@ -377,6 +388,18 @@ CASES = [
     ("classic-single", "$LANG QB\nX = 1/3: Z# = 1#/3: PRINT X; Z#; X * 3; 2#/3; 1D-2; 5!/3\nT = 5: T(2) = 7: PRINT T; T(2); T(0)\n"
      "PRINT \"a\"; TAB(5)\nPRINT \"b\"; SPC(2)\nPRINT \"c\"\nDEFINT I: I = 2.6: PRINT I; IX\n", (),
      b" .3333333  .3333333333333333  1  .6666666666666667  .01  1.666667 \r\n 5  7  0 \r\na   b  c\r\n 3  0 \r\n", 0),
+    # HEX$ without leading zeros, as OCT$; the dialect's has 8 digits
+    ("classic-hex", "$LANG QB\nPRINT HEX$(255); \" \"; HEX$(0); \" \"; HEX$(-1); \" \"; HEX$(&H10); \" \"; OCT$(8)\n", (),
+     b"FF 0 FFFFFFFF 10 10\r\n", 0),
+    # DIM without AS gives the name's own type (SINGLE, or its DEF range's);
+    # a SINGLE holds its value rounded each time it is stored, a sum in a
+    # loop too, and the classic FOR keeps its end as the variable would
+    # (5 / .1 + 1 is 51 as a SINGLE). The first three lines as the emulator.
+    ("classic-single-stores", "$LANG QB\nDIM T(3): T(1) = 1.875: DEFDBL D: DIM D(1): D(1) = 1# / 3: PRINT T(1); D(1)\n"
+     "X = .1: L = 0: FOR I = 1 TO 3: L = L + X: NEXT I: PRINT CDBL(L)\n"
+     "S2 = .1: FOR I = 1 TO 5 / S2 + 1: N = N + 1: NEXT I: PRINT N\n"
+     "DIM K: K = 2.5: REDIM T(5): T(5) = .5: PRINT K; T(5)\n", (),
+     b" 1.875  .3333333333333333 \r\n .300000011920929 \r\n 51 \r\n 2.5  .5 \r\n", 0),
     ("classic-rem-prefix", "$LANG QB\nREMARKABLE: PRINT 1\nREM1 PRINT 2\nPRINT 3: REMEMBER\n", (), b" 3 \r\n", 0),
     ("classic-side-by-side", "$LANG QB\nK = 2\nPRINT K\"PLUS\"K\"IS\"K + K\n", (), b" 2 PLUS 2 IS 4 \r\n", 0),
     ("classic-date", "$LANG QB\nD$ = DATE$\nPRINT LEN(D$); MID$(D$, 3, 1); MID$(D$, 6, 1); VAL(RIGHT$(D$, 4)) > 2000\n", (),
@@ -454,14 +477,23 @@ CASES = [
      "NEXT\nPRINT total; FILEEXISTS(\"many256.txt\")\nEND\nh:\nPRINT \"[ERR\"; ERR; \"]\";\n"
      "RESUME NEXT\n", (),
      b"open\r\n[ERR67][ERR52]7\r\n326400\r\n", 0),
-    # A file deleted while open: its number goes on reading (and in BINARY writing) what it holds; the name is gone
+    # A file deleted by another program while open: its number goes on reading (and in BINARY writing) what it
+    # holds; the name is gone
     ("file-deleted-while-open", "OPEN \"del.txt\" FOR OUTPUT AS #1: PRINT #1, \"one\": PRINT #1, \"two\";: CLOSE\n"
-     "OPEN \"del.txt\" FOR INPUT AS #1\nKILL \"del.txt\"\nPRINT FILEEXISTS(\"del.txt\"); LOF(1)\n"
+     "OPEN \"del.txt\" FOR INPUT AS #1\nSHELL \"/bin/rm del.txt\"\nPRINT FILEEXISTS(\"del.txt\"); LOF(1)\n"
      "LINE INPUT #1, a$: LINE INPUT #1, b$: PRINT a$; b$; EOF(1)\nCLOSE\n"
-     "OPEN \"del2.txt\" FOR BINARY AS #2\nKILL \"del2.txt\"\nPUT #2, 1, a$: b$ = \"...\"\n"
+     "OPEN \"del2.txt\" FOR BINARY AS #2\nSHELL \"/bin/rm del2.txt\"\nPUT #2, 1, a$: b$ = \"...\"\n"
      "GET #2, 1, b$: PRINT b$; LOF(2)\nCLOSE\nON ERROR GOTO h\nOPEN \"del2.txt\" FOR INPUT AS #2\nEND\n"
      "h:\nPRINT \"ERR\"; ERR\nRESUME NEXT\n", (),
      b"08\r\nonetwo1\r\none3\r\nERR53\r\n", 0),
+    # KILL of a file a number holds open is "File already open" (55), by any name of it, and the file stays;
+    # closed, it goes. Trapped, then untrapped: a program without ON ERROR ends, a missing file still let be
+    ("kill-open-file", "OPEN \"ko.txt\" FOR OUTPUT AS #1: PRINT #1, \"kept\"\nON ERROR GOTO h\n"
+     "KILL \"ko.txt\"\nKILL \"./ko.txt\"\nCLOSE #1\nOPEN \"ko.txt\" FOR INPUT AS #3: LINE INPUT #3, a$: PRINT a$\n"
+     "CLOSE #3: KILL \"ko.txt\"\nPRINT FILEEXISTS(\"ko.txt\")\nEND\nh:\nPRINT \"[\"; ERR; \"]\";\nRESUME NEXT\n", (),
+     b"[55][55]kept\r\n0\r\n", 0),
+    ("kill-open-file-untrapped", "OPEN \"ku.txt\" FOR OUTPUT AS #1\nKILL \"kunone\"\nKILL \"ku.txt\"\nPRINT \"never\"\n", (),
+     b"File already open  \r\n", 20),
     # ---- error trapping
     # Each file error trapped with its classic number; RESUME NEXT goes on after the statement that failed
     ("trap-file-errors", "DEFINT n\nON ERROR GOTO h\nOPEN \"tfnone.txt\" FOR INPUT AS #1\nOPEN \"tf.txt\" FOR OUTPUT AS #1\n"
@@ -487,6 +519,10 @@ CASES = [
      "ON ERROR GOTO h\nPlain\nPRINT \"after\"\nPRINT Own(2); Own(0)\nERROR 62\nPRINT \"end\"\nEND\n"
      "h:\nPRINT \"main\"; ERR\nRESUME NEXT\n", (),
      b"plain\r\nmain11\r\nafter\r\n5own11\r\n-1\r\nmain62\r\nend\r\n", 0),
+    # The handler of a procedure made per call (recursive, or any under the classic level) sees the
+    # values its variables had when the error came: the FOR counter and a count changed after ON ERROR
+    ("trap-per-call-variables", "PRINT Find(0)\nFUNCTION Find (n)\n  DIM i AS INTEGER, a(5) AS INTEGER, hits AS INTEGER, d AS INTEGER\n  ON ERROR GOTO past\n  IF n < 2 THEN d = Find(n + 1)\n  FOR i = 0 TO 100\n    hits = hits + 1\n    a(i) = i\n  NEXT\n  EXIT FUNCTION\npast:\n  Find = i * 1000 + hits + d\nEND FUNCTION\n", (), b"18021\r\n", 0),
+    ("trap-per-call-variables-classic", "$LANG QB\nPRINT Find(0)\nFUNCTION Find (n)\n  DIM i AS INTEGER, a(5) AS INTEGER, hits AS INTEGER, d AS INTEGER\n  ON ERROR GOTO past\n  IF n < 2 THEN d = Find(n + 1)\n  FOR i = 0 TO 100\n    hits = hits + 1\n    a(i) = i\n  NEXT\n  EXIT FUNCTION\npast:\n  Find = i * 1000 + hits + d\nEND FUNCTION\n", (), b" 18021 \r\n", 0),
     # ERL with line numbers: 0 before any error, the last number passed (a GOSUB's line, an unnumbered line's
     # number before it), again the failed line when RESUME retries it; ON ERROR GOTO and RESUME to line numbers
     ("trap-erl-line-numbers", "10 DEFINT a, d, t\n20 ON ERROR GOTO 900\n30 PRINT ERL\n40 d = 0: a = 1 \\ d: PRINT \"after\"\n"
@@ -495,6 +531,14 @@ CASES = [
      "900 PRINT \"[\"; ERR; \" \"; ERL; \"]\";\n910 t = t + 1\n920 IF ERL = 80 AND t = 1 THEN RESUME\n"
      "930 IF ERL = 80 THEN d = 5: RESUME\n940 IF ERR = 62 THEN RESUME 110\n950 RESUME NEXT\n", (),
      b"0\r\n[11 40]after\r\nsub\r\n[11 510]unnumbered\r\n[11 60][11 80][11 80]retried2\r\n[62 90]resumed at90\r\n", 0),
+    # Out of memory half-way through a 10 MB line, trapped: the variable keeps its old text, the file stands at
+    # the line's start again, and the memory the half line took is back (a 2 MB text fits in the handler's wake)
+    ("trap-line-input-memory", "DEFINT k\nOPEN \"lm.txt\" FOR OUTPUT AS #1\nPRINT #1, \"first\"\n"
+     "a$ = STRING$(1048576, \"h\")\nFOR k = 1 TO 10: PRINT #1, a$;: NEXT\nPRINT #1, \"\": PRINT #1, \"after\";\nCLOSE\n"
+     "a$ = \"\"\nON ERROR GOTO h\nOPEN \"lm.txt\" FOR INPUT AS #1\nLINE INPUT #1, l$: PRINT l$; SEEK(1)\n"
+     "LINE INPUT #1, l$\nPRINT l$; SEEK(1)\nb$ = STRING$(2000000, \"b\"): PRINT LEN(b$)\n"
+     "SEEK #1, SEEK(1) + 10485762\nLINE INPUT #1, l$: PRINT l$; EOF(1)\nEND\nh:\nPRINT \"[ERR\"; ERR; \"]\"\nRESUME NEXT\n", (),
+     b"first8\r\n[ERR7]\r\nfirst8\r\n2000000\r\nafter1\r\n", 0),
     # An error inside the handler ends the program with that error's text and status
     ("trap-error-in-handler", "ON ERROR GOTO h\nOPEN \"ehnone\" FOR INPUT AS #1\nPRINT \"never\"\nEND\n"
      "h:\nPRINT \"handling\"; ERR\nPRINT 1 \\ 0\n", (), b"handling53\r\nDivision by zero   \r\n", 7),
@@ -587,6 +631,10 @@ CASES = [
      "DIM codes(2) AS STRING * 3\ncodes(1) = \"A\"\ncodes(2) = \"BCDE\"\n"
      "PRINT \"[\"; codes(0); \"][\"; codes(1); \"][\"; codes(2); \"]\"; LEN(codes(0))\n"
      "t$ = codes(1) + s + \"|\"\nPRINT t$\n", (), b'500\r\n[ab   ]51\r\n[abcde]\r\n[xy   ]\r\n[   xy]\r\n[12345]\r\n[2345 ]\r\n[   23]\r\n[\x00\x00\x00][A  ][BCD]3\r\nA     23|\r\n', 0),
+    # A STRING parameter takes a fixed-length variable's or field's text, padding and all
+    ("fixed-length-arguments", "SUB S (t AS STRING)\n  PRINT \"[\"; t; \"]\"; LEN(t)\nEND SUB\nDIM x AS STRING * 5\n"
+     "TYPE R\n  f AS STRING * 3\nEND TYPE\nDIM r AS R\nx = \"ab\": r.f = \"xyzw\"\nS x\nS r.f\nS x + r.f\n", (),
+     b"[ab   ]5\r\n[xyz]3\r\n[ab   xyz]8\r\n", 0),
     # nested fields, a(i).f.g, a copy that later changes leave alone; a field named like a member
     ("nested-fields-whole-records",
      "TYPE Pt\n    x AS INTEGER\n    y AS SINGLE\nEND TYPE\nTYPE Item\n    tag AS STRING * 3\n"

@@ -42,5 +42,5 @@ void stdinit();
 
 // END n: ends the process at once, touching nothing.
 [[noreturn]] void END(int32_t n = 0);
-// The exit behind END, for an END that does more first.
+// The exit behind END, for a program's END that does more first.
 extern "C" [[noreturn]] void endexit(int32_t n);

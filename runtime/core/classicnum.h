@@ -5,6 +5,8 @@
 #include <stdint.h>
 
 #include "descriptor.h"
+#include "errors/rterror.h"
+#include "numbers.h"
 
 // The significant digits a value of each floating type shows.
 enum : int32_t { PREC_SINGLE = 7, PREC_DOUBLE = 16 };
@@ -77,17 +79,25 @@ inline int32_t CINT(long double x) {
     return r;
 }
 inline int32_t CLNG(long double x) { return CINT(x); }
-inline long double CSNG(long double x) {
-    volatile float f = (float)x;
-    return f;
-}
+inline long double CSNG(long double x) { return fsingle(x); }
 inline long double CDBL(long double x) {
     volatile double d = (double)x;
     return d;
 }
 
-// OCT$: the octal digits of the 32-bit pattern, no leading zeros.
-Text OCT$(int32_t value);
+// The classic level's /: a zero divisor is "Division by zero", never an
+// infinity. In line: a compare before the x87's divide.
+inline long double fdivq(long double a, long double b) {
+    if (b == 0) rterrormore(ERR_DIVISION);
+    return a / b;
+}
+
+// The digits of the 32-bit pattern in base 2^bits (3: octal, 4: hex), no
+// leading zeros: OCT$, and HEX$ as the classic level gives it (the
+// dialect's HEX$ always has 8 digits).
+Text radix$(int32_t value, int32_t bits);
+inline Text OCT$(int32_t value) { return radix$(value, 3); }
+inline Text HEXQ$(int32_t value) { return radix$(value, 4); }
 
 // The x87's functions. LOG of x <= 0 is "Illegal function call".
 long double SIN(long double x);

@@ -61,6 +61,16 @@ inline int32_t fround(long double x) {
     return r;
 }
 
+// A number stored into a SINGLE: rounded to 32 bits here and now. GCC
+// may keep a float variable in an 80-bit register across statements and
+// round it only when it spills; the store through memory makes every
+// later use see the value the variable holds.
+inline float fsingle(long double x) {
+    float f = (float)x;
+    __asm__("" : "+m"(f));
+    return f;
+}
+
 // An exact 64-bit sum or product of 32-bit integers stored into one, as
 // fround would store it: out of range gives 0x80000000.
 inline int32_t narrow32(int64_t x) { return x == (int32_t)x ? (int32_t)x : INT32_MIN; }

@@ -4,7 +4,8 @@
 #include "core/app.h"
 #include "rterror.h"
 
-uint32_t stackfloor;
+// One compare on every call: the first one always takes the slow way.
+uint32_t stackfloor = ~0u;
 
 namespace {
 
@@ -22,7 +23,7 @@ uint32_t stacktop;
 extern "C" uint32_t threadstackfloor(uint32_t sp) __attribute__((weak));
 
 void stackcheckslow(uint32_t sp) {
-    if (stackfloor == 0) {
+    if (stackfloor == ~0u) {
         uint32_t limit[2] = {most, most};
         syscall2(SYS_ugetrlimit, 3 /* RLIMIT_STACK */, (int32_t)(uintptr_t)limit);
         const uint32_t size = limit[0] < most ? limit[0] : most;
@@ -31,10 +32,13 @@ void stackcheckslow(uint32_t sp) {
         stacktop = argv ? (uint32_t)(uintptr_t)argv : sp;
         stackfloor = stacktop - size + reserve;
     }
-    if (sp < stackfloor && stackfloor - sp < nearby) rterroradded(ERR_STACK);
-    // A thread's stack: its own floor, above its guard page.
-    if (sp < stackfloor && threadstackfloor) {
-        const uint32_t floor = threadstackfloor(sp);
-        if (floor && sp < floor + threadreserve) rterroradded(ERR_STACK);
+    // A thread's stack, wherever it was mapped (it may lie just below the
+    // program's own): its own floor, above its guard page.
+    if (threadstackfloor) {
+        if (const uint32_t floor = threadstackfloor(sp)) {
+            if (sp < floor + threadreserve) rterroradded(ERR_STACK);
+            return;
+        }
     }
+    if (sp < stackfloor && stackfloor - sp < nearby) rterroradded(ERR_STACK);
 }

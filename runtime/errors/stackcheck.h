@@ -4,9 +4,9 @@
 #pragma once
 #include <stdint.h>
 
-// The lowest stack address a call may reach; 0 until the first check
-// works it out from the program's start (the argument vector lies at the
-// stack's top) and the stack's limit, at most 8 MiB.
+// The lowest stack address a call may reach; above every address until
+// the first check works it out from the program's start (the argument
+// vector lies at the stack's top) and the stack's limit, at most 8 MiB.
 extern uint32_t stackfloor;
 // The check behind stackcheck: "Out of stack space" when the stack is
 // nearly used up: the program's own, or a thread's (of THREADSTART).
@@ -18,5 +18,5 @@ void stackcheckslow(uint32_t sp);
 inline void stackcheck() {
     uint32_t sp;
     __asm__("movl %%esp, %0" : "=r"(sp));
-    if (__builtin_expect(sp < stackfloor || stackfloor == 0, 0)) stackcheckslow(sp);
+    if (__builtin_expect(sp < stackfloor, 0)) stackcheckslow(sp);
 }

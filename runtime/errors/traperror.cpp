@@ -42,6 +42,9 @@ const char* rest(int32_t number) { return number >= ERR_SYNTAX ? row(number) + 1
 // Linked with the keyboard routines: an error raised in raw mode is
 // trapped with the terminal back in its normal settings.
 extern __attribute__((weak)) int32_t currentmode;
+// Linked with LINE INPUT #: an error raised half-way through a line is
+// trapped with the line given back to its file.
+extern __attribute__((weak)) void lineinputundo();
 
 int32_t errclassic(int32_t number) {
     return number < ERR_SYNTAX ? firstclassic[number] : addederrors[number - ERR_SYNTAX].classic;
@@ -52,6 +55,7 @@ void rterrorrow(const char* r, int32_t number, const char* detail) {
     while (t && !t->handler) t = t->outer;
     if (!t || t->active) rterrorexit(r, number, detail);
     if (&currentmode && currentmode != MODE_NORMAL) termmode(MODE_NORMAL);
+    if (lineinputundo) lineinputundo();
     errnumber = number == ERR_UNPRINTABLE ? errorclassic : errclassic(number);
     errline = curline;
     handled = number;

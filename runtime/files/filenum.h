@@ -68,12 +68,19 @@ void GETFILE(int32_t n, int32_t position, void* item, int32_t size);
 void PUTFILE(int32_t n, int32_t position, const void* item, int32_t size);
 
 // NAME old AS new (never over an existing file), MKDIR, RMDIR, and KILL
-// and CHDIR in the forms whose failure is an error.
+// and CHDIR in the forms whose failure is an error. KILL of a file a number
+// holds open is "File already open" in both KILLs; KILLOPEN, of programs
+// that trap no errors, lets its other failures be, as KILL does.
 void NAMEFILE(const char* from, const char* to);
 void MKDIR(const char* path);
 void RMDIR(const char* path);
 void KILLCHECKED(const char* path);
+void KILLOPEN(const char* path);
 void CHDIRCHECKED(const char* path);
+
+// The END of a program that uses files by number, which defines
+// END(n) as a call of this: the buffers written out, then endexit.
+[[noreturn]] void endfiles(int32_t n);
 
 // --- the routines beneath them ----------------------------------------------
 

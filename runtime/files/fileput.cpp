@@ -57,10 +57,11 @@ void fileprint(FileNumber* r, const char* p, int32_t n) {
 }
 
 // Written bytes still in buffers reach their files at every end of the
-// program. At a normal end a failure to write them is an error of its own
+// program: a program that uses files by number defines its END as a call
+// of this. At a normal end a failure to write them is an error of its own
 // ("Disk full"), with no handler to catch it; after a run-time error the
 // first message stands.
-void END(int32_t n) {
+void endfiles(int32_t n) {
     if (!ending) {
         ending = true;
         errtrap = nullptr;

@@ -1,5 +1,7 @@
-// NAME, MKDIR, RMDIR, and the KILL and CHDIR whose failure is an error.
+// NAME, MKDIR, RMDIR, the KILL and CHDIR whose failure is an error, and
+// the KILL that leaves files open by number be.
 #include "filenum.h"
+#include "filerec.h"
 #include "fsys.h"
 
 namespace {
@@ -9,6 +11,18 @@ void check(int32_t r, int32_t missing) {
 }
 
 const int32_t renamenoreplace = 1;
+
+// KILL of a file that a number holds open is "File already open", and the
+// file stays, as the classic BASICs keep it: the same file, whatever name
+// reaches it.
+void refuseheld(const char* path) {
+    FileStatus named, held;
+    if (sys_stat(path, &named) < 0) return;
+    for (int32_t n = 1; n < 256; ++n)
+        if (filenumbers[n].kind && sys_fstat(filenumbers[n].f.fd, &held) == 0 && held.dev == named.dev &&
+            held.ino == named.ino)
+            rterroradded(ERR_ALREADYOPEN);
+}
 
 }  // namespace
 
@@ -33,5 +47,12 @@ void MKDIR(const char* path) {
 }
 
 void RMDIR(const char* path) { check(syscall1(SYS_rmdir, ptrarg(path)), ERR_PATH); }
-void KILLCHECKED(const char* path) { check(sys_unlink(path), ERR_NOTFOUND); }
+void KILLOPEN(const char* path) {
+    refuseheld(path);
+    sys_unlink(path);
+}
+void KILLCHECKED(const char* path) {
+    refuseheld(path);
+    check(sys_unlink(path), ERR_NOTFOUND);
+}
 void CHDIRCHECKED(const char* path) { check(sys_chdir(path), ERR_PATH); }

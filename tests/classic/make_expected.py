@@ -21,6 +21,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # GW-BASIC itself reads REMARKABLE as REM and ARKABLE.
 MENDS = {"sinewave": (b"40 REMARKABLE", b"40 REM ARKABLE")}
 
+# CLS writes its clear-screen sequence into a pipe too; the emulator
+# writes nothing there. Its output gets the sequence where CLS stands.
+CLEARS = {"fibonacci": 0}
+CLEAR_SCREEN = b"\x1b[1;1H\x1b[2J"
+
+# Line-numbered programs whose answers are known and written by hand: the
+# emulator takes far too long over the ten million steps of the search.
+KNOWN = {"hailstone"}
+
 
 def expected(bas, lines, mend=None):
     if mend:
@@ -59,11 +68,13 @@ def main():
             if not f.endswith(".bas") or (names and name not in names):
                 continue
             # The others have known answers, written by hand.
-            if not open(os.path.join(base, f), "rb").read(1).isdigit():
+            if not open(os.path.join(base, f), "rb").read(1).isdigit() or name in KNOWN:
                 continue
             inp = os.path.join(base, name + ".in")
             lines = open(inp, "rb").read().splitlines() if os.path.exists(inp) else []
             out = expected(os.path.join(base, f), lines, MENDS.get(name))
+            if name in CLEARS:
+                out = out[:CLEARS[name]] + CLEAR_SCREEN + out[CLEARS[name]:]
             with open(os.path.join(base, name + ".out"), "wb") as o:
                 o.write(out)
             print(name, len(out), "bytes")

@@ -18,8 +18,10 @@ FOLDERS = ("gamebook", "rosetta")
 
 # What each pending program still needs.
 PENDING = {
-    "bounce": "GW-BASIC's own float format: sums of .1 differ from SINGLE's in the last bit, and a TAB moves by one",
-    "lunar": "GW-BASIC's own float format: the emulator's last digits differ from SINGLE's",
+    "bounce": "GW-BASIC rounds every step of a SINGLE expression to 24 bits, the x87 only the stored result: "
+              "INT(I/S2) with S2 = .1 is 10 there, 9 here, and the axis's last row moves by one",
+    "lunar": "GW-BASIC's own arithmetic: every step of an expression rounded to 24 bits, and its own ^ and SQR; "
+             "the altitudes' last digits differ from the first minute on",
 }
 
 

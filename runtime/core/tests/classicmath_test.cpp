@@ -1,5 +1,5 @@
 // The classic functions: the x87's SIN, COS, TAN, ATN, LOG and EXP against
-// the C library, LOG's error, the conversions and OCT$.
+// the C library, LOG's error, the conversions, OCT$ and the classic HEX$.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,14 +53,23 @@ TEST(ClassicMath, Conversions) {
     EXPECT_EQ(CSNG(16777217), 16777216);
 }
 
-TEST(ClassicMath, Oct) {
+TEST(ClassicMath, OctAndHex) {
     struct Case {
         int32_t v;
-        const char* text;
-    } cases[] = {{0, "0"}, {8, "10"}, {15, "17"}, {511, "777"}, {-1, "37777777777"}, {INT32_MIN, "20000000000"}};
+        const char* oct;
+        const char* hex;
+    } cases[] = {{0, "0", "0"},
+                 {8, "10", "8"},
+                 {15, "17", "F"},
+                 {16, "20", "10"},
+                 {511, "777", "1FF"},
+                 {-1, "37777777777", "FFFFFFFF"},
+                 {INT32_MIN, "20000000000", "80000000"}};
     for (const Case& c : cases) {
         Text t = OCT$(c.v);
-        EXPECT_EQ(std::string(t.ptr, (size_t)t.len), c.text);
+        EXPECT_EQ(std::string(t.ptr, (size_t)t.len), c.oct);
+        t = HEXQ$(c.v);
+        EXPECT_EQ(std::string(t.ptr, (size_t)t.len), c.hex);
     }
 }
 

@@ -14,6 +14,9 @@
 #include "files/printfile.h"
 #include "scratchdir.h"
 
+// As a compiled program that uses files by number defines it.
+void END(int32_t n) { endfiles(n); }
+
 namespace {
 
 std::string str(const Descriptor& d) { return std::string(d.loc, (size_t)d.len); }

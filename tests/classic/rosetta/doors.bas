@@ -1,0 +1,10 @@
+10 DIM A(100)
+20 FOR OFFSET = 1 TO 100
+30      FOR I = 0 TO 100 STEP OFFSET
+40              A(I) = A(I) + 1
+50      NEXT I
+60 NEXT OFFSET
+70 ' Print "opened" doors
+80 FOR I = 1 TO 100
+90      IF A(I) MOD 2 = 1 THEN PRINT I
+100 NEXT I
