@@ -2,7 +2,9 @@
 // program written by hand against it does. Every variable is a static of
 // the file, so jumps may go anywhere in the main body; every statement
 // carries a #line to its source line.
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -102,6 +104,10 @@ struct Emitter {
     };
     std::vector<ProcText> procs;
     const Proc* cur = nullptr;    // the procedure being translated
+    // Arrays some DIM or REDIM gives a lower bound other than 0, and those
+    // passed to a procedure's array parameter, which may: the others'
+    // elements are found without reading the bound.
+    std::set<std::string> lowered;
 
     // Error trapping, per body (the main body or a procedure) that has ON
     // ERROR or RESUME: its record, the number of each statement, stored
@@ -347,6 +353,7 @@ struct Emitter {
         if (kind == Kind::Str && !preserve) line("arrayfreetexts(&" + a + ");");
         std::string list;
         for (size_t k = 0; k < bounds.size(); k += 2) {
+            if (bounds[k] && !(bounds[k]->k == Expr::Num && bounds[k]->text == "0")) lowered.insert(name);
             unit({bounds[k].get(), bounds[k + 1].get()});
             list += (k ? ", " : "") + (bounds[k] ? i32(*bounds[k]) : std::string("0")) + ", " + i32(*bounds[k + 1]);
         }
@@ -426,7 +433,8 @@ struct Emitter {
         return op.c_str();
     }
 
-    // fcompare(a, b) is 1 when a < b, -1 when a > b, 0 when equal or unordered.
+    // fcompare(a, b) (and fcompareinline) is 1 when a < b, -1 when a > b, 0
+    // when equal or unordered.
     static const char* fcmp(const std::string& op) {
         if (is(op, "<")) return " == 1";
         if (is(op, ">")) return " == -1";
@@ -461,6 +469,10 @@ struct Emitter {
                     if (is(op, "<>")) return "(int32_t)!textsame(" + l + ", " + r + ")";
                     return "(int32_t)(strcompare(" + l + ", " + r + ") " + cppop(op) + " 0)";
                 }
+                // Equality of texts that stay where they are while compared.
+                auto still = [](const Expr& x) { return x.k == Expr::Str || x.k == Expr::Var || x.k == Expr::Index; };
+                if ((is(op, "=") || is(op, "<>")) && still(a) && still(b) && !callsproc(&a) && !callsproc(&b))
+                    return std::string(is(op, "=") ? "(int32_t)textsame(" : "(int32_t)!textsame(") + txt(a) + ", " + txt(b) + ")";
                 // Two results of one static buffer would be the same text:
                 // the left one is copied out before the right one is made.
                 if (volatiletext(a) && volatiletext(b)) {
@@ -474,7 +486,7 @@ struct Emitter {
             if (a.ty == Ty::Float || b.ty == Ty::Float) {
                 if ((a.ty == Ty::Int || a.ty == Ty::UInt || wideable(a)) && (b.ty == Ty::Int || b.ty == Ty::UInt || wideable(b)))
                     return "(int32_t)(" + wide(a) + " " + cppop(op) + " " + wide(b) + ")";
-                return "(int32_t)(fcompare(" + f80(a) + ", " + f80(b) + ")" + fcmp(op) + ")";
+                return "(int32_t)(fcompareinline(" + f80(a) + ", " + f80(b) + ")" + fcmp(op) + ")";
             }
             if (a.ty == Ty::Int && b.ty == Ty::Int) return "(int32_t)(" + num(a) + " " + cppop(op) + " " + num(b) + ")";
             return "(int32_t)((int64_t)" + num(a) + " " + cppop(op) + " (int64_t)" + num(b) + ")";
@@ -587,6 +599,8 @@ struct Emitter {
                 continue;
             }
             if (q.array) {
+                // The procedure may REDIM it with any lower bound.
+                lowered.insert(a.name);
                 v = "&" + var(a.name);
             } else if (q.kind == Kind::Rec) {
                 v = recaddr(a);
@@ -1369,14 +1383,24 @@ struct Emitter {
                 // Each piece made right before it is appended, as a
                 // concatenation makes them.
                 const bool self = v.args.size() == 2 && sameplace(t, *v.args[1]);
-                for (size_t i = 1; i < v.args.size(); ++i)
-                    line("textappend(&" + place(t) + ", " +
-                         (self ? "text(" + place(t) + ")" : viewable(*v.args[i]) ? view(*v.args[i]) : txt(*v.args[i])) + ");");
+                for (size_t i = 1; i < v.args.size(); ++i) {
+                    const Expr& p = *v.args[i];
+                    // CHR$ of a number: its one byte, with no temporary.
+                    if (!self && p.k == Expr::Call && is(p.name, "CHR$") && p.args.size() == 1) {
+                        line("textappendbyte(&" + place(t) + ", " + i32(*p.args[0]) + ");");
+                        continue;
+                    }
+                    line("textappend(&" + place(t) + ", " + (self ? "text(" + place(t) + ")" : viewable(p) ? view(p) : txt(p)) + ");");
+                }
                 return;
             }
             if (t.ty == Ty::Str) {
                 if (v.k == Expr::Str)
                     line("bufassign(" + cpplit(v.text) + ", &" + place(t) + ", " + std::to_string(v.text.size()) + ");");
+                else if (viewable(v))
+                    // The bytes copied from where they lie, even out of the
+                    // text itself: bufassign copies upwards into its start.
+                    line("bufassignshort(" + view(v) + ", &" + place(t) + ");");
                 else
                     line("bufassign(" + txt(v) + ", &" + place(t) + ");");
             } else {
@@ -2279,7 +2303,8 @@ struct Emitter {
             includes.insert("core/numbers.h");
             includes.insert("core/objentry.h");
         }
-        const std::string proctext = proceduretexts();
+        std::string proctext = proceduretexts();
+        boundszero(proctext);
         if (!dataitems.empty()) includes.insert("core/data.h");
         bool lib = false;
         for (const auto& [name, p] : outline.procs) lib = lib || p.where == Proc::Lib;
@@ -2332,8 +2357,9 @@ struct Emitter {
             out += "__attribute__((section(\".tqsig\"), used, aligned(1)))\n";
             out += "char tq_signature[] = \"Tarnquil" + std::to_string(opt.serial) + "\\0\" " + cpplit(opt.signature) + ";\n";
         }
+        const std::set<std::string> locals = mainlocals(proctext);
         for (const Variable& v : c.vars) {
-            if (percallvar(v)) continue;
+            if (percallvar(v) || locals.count(slot(v.name))) continue;
             if (!v.dims && (v.kind == Kind::Rec || v.kind == Kind::Fix)) {
                 // Its bytes; a record parameter, the address of its argument's.
                 if (v.name.find('*') != std::string::npos)
@@ -2348,10 +2374,24 @@ struct Emitter {
         out += returns.storage();
         out.reserve(out.size() + decls.size() + body.size() + proctext.size() + 64);
         out += datatable();
-        out += decls;
+        // The main body's hidden counters it keeps to itself become its
+        // locals too; their statics' lines go.
+        std::string mainhidden, kept;
+        for (size_t at = 0, end; (end = decls.find(";\n", at)) != std::string::npos; at = end + 2) {
+            const std::string decl = decls.substr(at, end + 2 - at);
+            const size_t blank = decl.rfind(' ');
+            if (decl.compare(0, 7, "static ") == 0 && locals.count(decl.substr(blank + 1, decl.size() - blank - 3)))
+                mainhidden += "    [[maybe_unused]] " + decl.substr(7, decl.size() - 9) + "{};\n";
+            else
+                kept += decl;
+        }
+        out += kept;
         out += proctext;
         if (opt.module) return out;
         out += "\nint main() {\n";
+        for (const Variable& v : c.vars)
+            if (locals.count(slot(v.name))) out += "    [[maybe_unused]] " + std::string(vartype(v)) + " " + slot(v.name) + "{};\n";
+        out += mainhidden;
         if (!dataitems.empty()) out += "    DATA(tqdata, " + std::to_string(dataitems.size()) + ");\n";
         // Arrays the classic level made by their use: 0 to 10 in each
         // dimension, from the start.
@@ -2367,6 +2407,71 @@ struct Emitter {
         if (trap.on) out += trapdispatch();
         out += "}\n";
         return out;
+    }
+
+    // The main body's whole numbers that only its own statements name, and
+    // whose address it never takes (no VARPTR, no BYREF argument, no
+    // runtime routine writing through it): made locals of main, g++ keeps
+    // them in registers across the runtime's calls, where a static goes
+    // back to memory around each. A body that traps errors keeps statics
+    // (the handler is reached by a long jump, after which a local's
+    // register copy is lost), as does a module. DOUBLE and SINGLE stay
+    // statics: in the x87's registers they would keep more precision than
+    // their stores round them to. Hidden counters of the body count too.
+    std::set<std::string> mainlocals(const std::string& proctext) const {
+        std::set<std::string> r;
+        if (opt.module || trap.on) return r;
+        auto namechar = [](char ch) { return isalnum((unsigned char)ch) || ch == '_' || ch == '$'; };
+        // Where the name stands as a whole word in text: addressed, named.
+        auto uses = [&](const std::string& text, const std::string& name, bool& addressed) {
+            bool named = false;
+            for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+                if (at && namechar(text[at - 1])) continue;
+                if (at + name.size() < text.size() && namechar(text[at + name.size()])) continue;
+                named = true;
+                if (at && text[at - 1] == '&') addressed = true;
+            }
+            return named;
+        };
+        auto consider = [&](const std::string& name) {
+            bool addressed = false;
+            if (uses(proctext, name, addressed) || addressed) return;
+            if (uses(returns.storage(), name, addressed) || addressed) return;
+            uses(body, name, addressed);
+            if (!addressed) r.insert(name);
+        };
+        for (const Variable& v : c.vars)
+            if (!v.dims && v.kind == Kind::Int && v.name.find('.') == std::string::npos) {
+                // Named by a procedure's statics (a DEF FN's or a timer's) too.
+                bool addressed = false;
+                if (!uses(decls, slot(v.name), addressed)) consider(slot(v.name));
+            }
+        for (size_t at = 0, end; (end = decls.find(";\n", at)) != std::string::npos; at = end + 2) {
+            const std::string decl = decls.substr(at, end - at);
+            for (const char* type : {"static int32_t tq", "static uint32_t tq", "static long double tq"})
+                if (decl.compare(0, strlen(type), type) == 0 && decl.find_first_of("[(", 0) == std::string::npos) {
+                    const std::string name = decl.substr(strlen(type) - 2);
+                    bool addressed = false;
+                    if (!uses(proctext, name, addressed)) consider(name);
+                }
+        }
+        return r;
+    }
+
+    // The main program's one-dimensional arrays that only ever have the
+    // lower bound 0: their elements made by arrayatzero. Known only once
+    // every statement is translated, so the texts are changed here.
+    void boundszero(std::string& proctext) {
+        if (opt.module) return;
+        for (const Variable& v : c.vars) {
+            if (v.dims != 1 || v.name.find('.') != std::string::npos || lowered.count(v.name)) continue;
+            if (v.kind != Kind::Int && v.kind != Kind::Dbl && v.kind != Kind::Sng && v.kind != Kind::Str) continue;
+            const std::string from = std::string("arrayat<") + ctype(v.kind) + ">(&" + slot(v.name) + ", ";
+            const std::string to = std::string("arrayatzero<") + ctype(v.kind) + ">(&" + slot(v.name) + ", ";
+            for (std::string* text : {&body, &proctext})
+                for (size_t at = text->find(from); at != std::string::npos; at = text->find(from, at + to.size()))
+                    text->replace(at, from.size(), to);
+        }
     }
 
     // The procedures' texts. Those made per call hold their variables,

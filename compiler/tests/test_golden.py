@@ -582,6 +582,33 @@ CASES = [
      "LEFT$(t$, -1) = \"\"; MID$(t$, 301) = \"\"; MID$(t$, 299, 9) = RIGHT$(t$, 2); LEFT$(t$, 2) >= MID$(t$, 11, 2)\n"
      "a$ = \"x\"\nPRINT LEN(a$ + \"xy\" + MID$(t$, 2)); LEN(MID$(t$, 299)); LEN(HEX$(1) + HEX$(2) + a$); LEN(LEFT$(t$, 999))\n",
      (), b"494948-150-1-1\r\n11011111\r\n302217300\r\n", 0),
+    # Texts assigned and appended in line, and comparisons in line: the
+    # same bytes as by the routines (a view into the text itself, a short
+    # and a long piece, CHR$ of any number, unordered DOUBLEs as equal).
+    ("in-line-text-and-compare", "defint i\nDIM x AS DOUBLE, y AS DOUBLE\n"
+     "w$ = \"abcdefgh\": w$ = MID$(w$, 2, 3): PRINT w$; LEN(w$)\nDIM k$(2)\n"
+     "k$(1) = \"pqrs\": k$(1) = LEFT$(k$(1), 2): k$(2) = RIGHT$(k$(1), 1): PRINT k$(1); k$(2)\n"
+     "v$ = MID$(\"0123456789012345678901234567890123456789\", 3): PRINT v$; LEN(v$)\n"
+     "t$ = \"\": FOR i = 1 TO 600: t$ = t$ + CHR$(i + 256): NEXT\n"
+     "PRINT LEN(t$); ASC(t$); ASC(MID$(t$, 255, 1)); ASC(MID$(t$, 600, 1)); ASC(MID$(t$, 601, 1))\n"
+     "u$ = \"x\": u$ = u$ + CHR$(-191) + CHR$(65.5): PRINT u$\n"
+     "a$ = \"ab\": b$ = \"ab\": PRINT a$ = b$; a$ <> b$; k$(1) = \"qr\"; k$(2) <> \"r\"; a$ = k$(1); \"\" = c$\n"
+     "x = SQR(-1): y = 1\n"
+     "PRINT x = y; x <> y; x < y; x <= y; x > y; x >= y; y < 2; y <= 1; y > 1; y >= 2\n", (),
+     b'bcd3\r\npqq\r\n2345678901234567890123456789012345678938\r\n600125588-1\r\nxAB\r\n100101\r\n1001011100\r\n', 0),
+    # Main-body integers a SUB shares, a BYREF argument, VARPTR and GOSUB.
+    ("main-integers-shared-and-addressed", "defint i, j, k, n, p\nDECLARE SUB bump(BYVAL d AS INTEGER)\n"
+     "DECLARE SUB twice(BYREF q AS INTEGER)\nSUB bump(BYVAL d AS INTEGER)\n  SHARED n\n  n = n + d\n"
+     "END SUB\nSUB twice(BYREF q AS INTEGER)\n  q = q * 2\nEND SUB\nn = 1: bump 4: PRINT n\n"
+     "k = 3: twice k: PRINT k\ni = 5: p = VARPTR(i): PRINT p <> 0\n"
+     "j = 0: GOSUB addone: GOSUB addone: PRINT j\nEND\naddone:\nj = j + 1\nRETURN\n", (),
+     b'5\r\n6\r\n1\r\n2\r\n', 0),
+    # Arrays whose lower bound is always 0 skip reading it; one a REDIM or a
+    # procedure's array parameter moves keeps its bounds checked.
+    ("array-lower-bounds-moved", "defint i\nDECLARE SUB lift(b() AS INTEGER)\nSUB lift(b() AS INTEGER)\n  REDIM b(3 TO 5)\n"
+     "END SUB\nDIM a(4), c(4), d(2)\na(4) = 1: lift a(): a(3) = 7: PRINT a(3); LBOUND(a)\n"
+     "REDIM c(2 TO 6): c(6) = 2: PRINT c(6)\nd(2) = 5: PRINT d(2)\ni = 2: PRINT c(i - 1)\n", (),
+     b'73\r\n2\r\n5\r\nArray index error  \r\n', 4),
     # ---- the heap: $HEAP raises it; what it cannot hold is still the error of a full heap
     ("heap-64m", "$HEAP 64M\ndefint n\nDIM a(9999999)\na(9999999) = 7: a(0) = 1\nPRINT a(0) + a(9999999)\nERASE a\n"
      "REDIM a(0)\nREDIM a(15000000)\nPRINT \"more\"\nREDIM a(0)\nn = 67108865: b$ = STRING$(n, \"x\")\nPRINT \"never\"\n", (),

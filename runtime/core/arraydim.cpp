@@ -17,9 +17,9 @@ void arraydim(ArrayRecord* a, int32_t mode) {
         if (__builtin_mul_overflow(t, count, &t)) rterror(ERR_MEMORY);
     }
     if (mode == 0) {
-        bufinit(&a->buffer, t);
+        bufinit(arraybuffer(a), t);
     } else if (t > a->len) {
-        bufrealloc(&a->buffer, t);
+        bufrealloc(arraybuffer(a), t);
     }
     a->len = t;
 }

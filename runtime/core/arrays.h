@@ -8,27 +8,30 @@
 #include "errors/rterror.h"
 #include "heap.h"
 
-// The first 28 bytes are also a Descriptor, so that the buffer routines
-// take &a->buffer. The two views share only loc, pos, len, cap and base;
-// Descriptor's fd and mode lie over dims, lbflag and L[0], which the
-// buffer routines never touch.
+// The first 28 bytes are laid out as a Descriptor, so that the buffer
+// routines take arraybuffer(a). The two views share only loc, pos, len,
+// cap and base; Descriptor's fd and mode lie over dims, lbflag and L[0],
+// which the buffer routines never touch. len and the tables are longs: 32
+// bits like int32_t, but a type of their own to g++'s aliasing rules, so a
+// store to an INTEGER element (an int32_t) is known to leave them as they
+// were, and a loop over elements keeps them in registers. (Not a union
+// with the Descriptor: a union's members would share its aliasing.)
 struct ArrayRecord {
-    union {
-        Descriptor buffer;
-        struct {
-            char* loc;        // the elements
-            int32_t pos;      // offset just past the element last checked
-            int32_t len;      // bytes of the array
-            int32_t cap;
-            char* base;
-            uint16_t dims;    // number of dimensions minus 1 (0 ... 4)
-            uint16_t lbflag;  // 0: every lower bound is 0, L is not read
-            int32_t L[5];     // lower bounds
-            int32_t U[5];     // upper bounds
-            int32_t S[5];     // strides; S[0] is the element size
-        };
-    };
+    char* loc;        // the elements
+    int32_t pos;      // offset just past the element last checked
+    long len;         // bytes of the array
+    int32_t cap;
+    char* base;
+    uint16_t dims;    // number of dimensions minus 1 (0 ... 4)
+    uint16_t lbflag;  // 0: every lower bound is 0, L is not read
+    long L[5];        // lower bounds
+    long U[5];        // upper bounds
+    long S[5];        // strides; S[0] is the element size
 };
+
+static_assert(sizeof(long) == 4, "the record's longs are 32 bits");
+// The record's first five fields as the buffer routines see them.
+inline Descriptor* arraybuffer(ArrayRecord* a) { return reinterpret_cast<Descriptor*>(a); }
 
 static_assert(sizeof(ArrayRecord) == 84, "array record is 84 bytes");
 static_assert(offsetof(ArrayRecord, loc) == offsetof(Descriptor, loc), "shared buffer field");
@@ -65,34 +68,64 @@ struct Indexes {
     int32_t at[N];
 };
 
+// Element k of a one-dimensional array, k counted from its lower bound:
+// arraydim made len the element count times the element size (0 for no
+// elements, never negative), so k, unsigned, below the count is each of
+// arrayelement's checks at once; an index below the bound wraps to past
+// the count. (A size not a power of two is compared as a 64-bit product:
+// the translation is built for size, where g++ divides by div.)
+template <class T>
+__attribute__((always_inline)) inline T& arrayfrom(ArrayRecord* a, uint32_t k) {
+    bool outside = (sizeof(T) & (sizeof(T) - 1)) == 0 ? k >= (uint32_t)a->len / (uint32_t)sizeof(T)
+                                                       : (uint64_t)k * sizeof(T) >= (uint32_t)a->len;
+    if (__builtin_expect(outside, 0)) rterror(ERR_INDEX);
+    return *(T*)(a->loc + k * (uint32_t)sizeof(T));
+}
+
 // An element computed in line, for compiled code: the checks of
 // arrayelement (an array with no elements, each index against its own
 // dimension's bounds, the whole element inside the data) and the same
 // error, with the offset kept in registers and no call on the way. T is
-// the element type, whose size the array's DIM stored as S[0].
+// the element type, whose size the array's DIM stored as S[0]. The record's
+// pos is left alone: no compiled code reads an array's cursor, and a store
+// to the record on every element would keep g++ from holding its fields
+// in registers.
 template <class T, int N>
-inline T& arrayat(ArrayRecord* a, const Indexes<N>& at) {
+__attribute__((always_inline)) inline T& arrayat(ArrayRecord* a, const Indexes<N>& at) {
     static_assert(N >= 1 && N <= 5, "one to five dimensions");
+    if (N == 1) {
+        // The lower bound is read whatever the flag: DIM and REDIM store
+        // every bound, 0 where the flag is clear.
+        return arrayfrom<T>(a, (uint32_t)at.at[0] - (uint32_t)a->L[0]);
+    }
     if (a->len <= 0) rterror(ERR_INDEX);
     uint32_t offset = 0;
     for (int k = 0; k < N; ++k) {
         int32_t low = a->lbflag ? a->L[k] : 0;
-        if (at.at[k] < low || at.at[k] > a->U[k]) rterror(ERR_INDEX);
+        // Below the bound wraps past U - low; an empty dimension left len 0.
+        uint32_t i = (uint32_t)at.at[k] - (uint32_t)low;
+        if (__builtin_expect(i > (uint32_t)a->U[k] - (uint32_t)low, 0)) rterror(ERR_INDEX);
         uint32_t stride = k ? (uint32_t)a->S[k] : (uint32_t)sizeof(T);
-        offset += stride * ((uint32_t)at.at[k] - (uint32_t)low);
+        offset += stride * i;
     }
     // arraycheck's test: offset >= 0 and offset + size <= len, in unsigned
     // terms that cannot wrap (offset <= 0x7FFFFFFF and len > 0 here).
     if (offset > 0x7FFFFFFFu || offset + (uint32_t)sizeof(T) > (uint32_t)a->len) rterror(ERR_INDEX);
-    a->pos = (int32_t)(offset + sizeof(T));
     return *(T*)(a->loc + offset);
 }
 
 // One index: arrayat<int32_t>(&a, i), arrayat<double>(&a, i),
 // arrayat<Descriptor>(&a, i).
 template <class T>
-inline T& arrayat(ArrayRecord* a, int32_t i) {
+__attribute__((always_inline)) inline T& arrayat(ArrayRecord* a, int32_t i) {
     return arrayat<T, 1>(a, Indexes<1>{{i}});
+}
+
+// One index of an array whose every DIM and REDIM the compiler saw give a
+// lower bound of 0: the bound is not read.
+template <class T>
+__attribute__((always_inline)) inline T& arrayatzero(ArrayRecord* a, int32_t i) {
+    return arrayfrom<T>(a, (uint32_t)i);
 }
 
 // Gives back the buffers of a text array's elements, before the array is
@@ -119,7 +152,7 @@ inline void arraydroptexts(ArrayRecord* a, int32_t was) {
 // returns): its elements' texts, then its buffer, go back.
 inline void arrayfree(ArrayRecord* a, int32_t texts) {
     if (texts) arrayfreetexts(a);
-    if (a->buffer.base) memfree(&a->buffer);
+    if (a->base) memfree(arraybuffer(a));
 }
 
 // Bytes 0-9: an 80-bit x87 value (tag 0), or a text's pointer and length

@@ -37,8 +37,20 @@ int32_t hLEN(const char* p);
 void tempstr();
 
 inline Text bufassign(Text t, Descriptor* d) { return bufassign(t.ptr, d, t.len); }
+// bufassign of a few bytes (a word taken out of a line by MID$), in line
+// when the buffer holds them and the NUL as bufappend would leave it. The
+// bytes may lie in the text itself, above its start: copied upwards.
+__attribute__((always_inline)) inline void bufassignshort(Text t, Descriptor* d) {
+    if (d->base && t.len >= 0 && t.len <= 32 && d->cap > t.len + 1) {
+        for (int32_t i = 0; i < t.len; ++i) d->loc[i] = t.ptr[i];
+        d->loc[t.len] = 0;
+        d->pos = d->len = t.len;
+        return;
+    }
+    bufassign(t.ptr, d, t.len);
+}
 inline Text bufappend(Text t, Descriptor* d) { return bufappend(t.ptr, d, t.len); }
-inline Text text(const Descriptor& d) { return {d.loc, d.len}; }
+__attribute__((always_inline)) inline Text text(const Descriptor& d) { return {d.loc, d.len}; }
 
 // A concatenation is built in its work string, one bufappend per piece.
 Descriptor* concatbegin();
@@ -49,7 +61,31 @@ Descriptor* concatbegin();
 // text built by appends costs time in proportion to its length. A piece
 // that is the text itself (s$ = s$ + s$) is read from where it was.
 void textappend(Descriptor* d, const char* source, int32_t n);
-inline void textappend(Descriptor* d, Text t) { textappend(d, t.ptr, t.len); }
+// A few bytes with room for them and the NUL in the text's own buffer are
+// written in line, as bufappend would write them (its test for growing
+// the buffer, the same bytes, len and the cursor at the new end). A piece
+// read out of the text lies below its end, so copying upwards is safe.
+inline void textappend(Descriptor* d, Text t) {
+    if (d->base && d->len >= 0 && t.len > 0 && t.len <= 16 && d->cap - d->len > t.len + 1) {
+        char* end = d->loc + d->len;
+        for (int32_t i = 0; i < t.len; ++i) end[i] = t.ptr[i];
+        end[t.len] = 0;
+        d->pos = d->len += t.len;
+        return;
+    }
+    textappend(d, t.ptr, t.len);
+}
+// s$ = s$ + CHR$(c): the byte c AND 255.
+inline void textappendbyte(Descriptor* d, int32_t c) {
+    if (d->base && d->len >= 0 && d->cap - d->len > 2) {
+        d->loc[d->len] = (char)c;
+        d->loc[d->len + 1] = 0;
+        d->pos = ++d->len;
+        return;
+    }
+    const char b = (char)c;
+    textappend(d, &b, 1);
+}
 
 // LEN of a concatenation without building it: the sum of the pieces'
 // lengths. A sum no buffer could hold is "Insufficient memory", as

@@ -42,6 +42,12 @@ inline int32_t intmod(int32_t a, int32_t b) {
     return a % b;
 }
 int32_t fcompare(long double left, long double right);
+// fcompare's answer worked out in line, as compiled comparisons test it:
+// no call in a loop of DOUBLEs, and g++ folds the test it is put to into
+// one or two compares (unordered, a NaN, still counts as equal).
+__attribute__((always_inline)) inline int32_t fcompareinline(long double left, long double right) {
+    return left < right ? 1 : left > right ? -1 : 0;
+}
 long double AND(long double a, long double b);
 long double OR(long double a, long double b);
 long double XOR(long double a, long double b);

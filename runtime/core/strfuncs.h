@@ -28,16 +28,16 @@ Text CHR$(int32_t n);
 // what those routines copy into a temporary, and what compiled code reads
 // in place where the result is only looked at (compared, or ASC of it).
 // A view lives as long as the text it looks into is left alone.
-inline Text lefttext(int32_t n, Text t) {
+__attribute__((always_inline)) inline Text lefttext(int32_t n, Text t) {
     int32_t k = n < t.len ? n : t.len;
     return {t.ptr, k < 0 ? 0 : k};
 }
-inline Text righttext(int32_t n, Text t) {
+__attribute__((always_inline)) inline Text righttext(int32_t n, Text t) {
     int32_t k = n < t.len ? n : t.len;
     if (k <= 0) return {t.ptr, 0};
     return {t.ptr + t.len - k, k};
 }
-inline Text midtext(int32_t start, int32_t count, Text t) {
+__attribute__((always_inline)) inline Text midtext(int32_t start, int32_t count, Text t) {
     int32_t len = t.len < 0 ? 0 : t.len;
     if (start < 1) start = 1;
     // What is left from start on, compared before adding, so that a count
@@ -50,13 +50,17 @@ inline Text midtext(int32_t start, int32_t count, Text t) {
 
 // ASC(MID$(t, start, count)) with no temporary: the byte at start, or -1
 // where MID$ would be empty.
-inline int32_t ascmid(int32_t start, int32_t count, Text t) {
-    Text m = midtext(start, count, t);
-    return m.len > 0 ? (uint8_t)m.ptr[0] : -1;
+__attribute__((always_inline)) inline int32_t ascmid(int32_t start, int32_t count, Text t) {
+    // MID$ of a byte or more begins at start, or at 1 for a start below it.
+    if (count < 1) return -1;
+    const int32_t len = t.len < 0 ? 0 : t.len;
+    const uint32_t k = (uint32_t)start - 1u;
+    if (__builtin_expect(k < (uint32_t)len, 1)) return (uint8_t)t.ptr[k];
+    return start < 1 && len > 0 ? (uint8_t)t.ptr[0] : -1;
 }
 
 // Equality of two texts, in line: what strcompare(a, b) == 0 says.
-inline bool textsame(Text a, Text b) {
+__attribute__((always_inline)) inline bool textsame(Text a, Text b) {
     if (a.len != b.len) return false;
     for (int32_t i = 0; i < a.len; ++i)
         if (a.ptr[i] != b.ptr[i]) return false;

@@ -6,6 +6,7 @@
 void Close() {
     Descriptor* f = curfile;
     if (f->fd == 0) return;
+    filesync(f);
     if (f->base) {
         if (f->mode != OPEN_READ) {
             f->pos = 0;

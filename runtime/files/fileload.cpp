@@ -6,6 +6,7 @@
 Text fileload(Descriptor* f) {
     if (f->base) return {f->loc, f->len};
     if (f->fd == 0) return {emptytext(), 0};
+    filesync(f);
     const int32_t size = f->len;  // bufinit empties len
     bufinit(f, size);
     const int32_t n = sys_read(f->fd, f->loc, size);

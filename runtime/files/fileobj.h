@@ -24,6 +24,16 @@ Text readstr(int32_t count, Descriptor* f);
 // The whole file taken into memory: from then on a memory stream.
 Text fileload(Descriptor* f);
 
+// ReadLine reads a file stream ahead of its position, in a window of its
+// own, and leaves the kernel's offset at the window's end. Whatever else
+// reads, writes or moves a file stream first calls filesync, which (once a
+// window exists) puts the offset back at the position and drops the
+// window; a program without ReadLine carries no window.
+extern void (*filebehind)(Descriptor* f);
+inline void filesync(Descriptor* f) {
+    if (filebehind) filebehind(f);
+}
+
 // EOF (curfilefn): nothing left before the end-of-stream mark.
 // The difference is taken modulo 2^32 and read as signed, as the machine does.
 inline int32_t fileeof() { return (int32_t)((uint32_t)curfilefn->cap - (uint32_t)curfilefn->pos) <= 0; }

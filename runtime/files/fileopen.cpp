@@ -4,6 +4,7 @@
 
 int32_t Open(const char* path, int32_t mode) {
     Descriptor* f = curfile;
+    filesync(f);
     int32_t flags = mode == OPEN_READ ? OF_READ : mode == OPEN_WRITE ? OF_WRITE : OF_READWRITE;
     if (mode == OPEN_CREATE) flags |= OF_CREATE;
     const int32_t r = sys_open(path, flags, 0777);

@@ -4,6 +4,7 @@
 
 int32_t fileseek(int32_t n) {
     Descriptor* f = curfile;
+    filesync(f);
     f->pos = n;
     return f->fd ? sys_lseek(f->fd, n, SEEK_START) : n;
 }

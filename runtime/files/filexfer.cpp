@@ -21,6 +21,7 @@ int32_t filexfer(Descriptor* f, void* address, int32_t count, int32_t direction)
     }
     // Handle 0 here means not open; it must not become standard input.
     if (f->fd == 0) return KE_BADF;
+    filesync(f);
     if (direction) {
         const int32_t n = sys_write(f->fd, item, count);
         if (n >= 0) {

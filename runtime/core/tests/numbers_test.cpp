@@ -182,9 +182,12 @@ TEST(Numbers, Fcompare) {
         {1, 2, 1},   {2, 1, -1},   {3, 3, 0},    {-1, 1, 1},  {0.0L, -0.0L, 0},
         {nan, 1, 0}, {1, nan, 0},  {nan, nan, 0}, {-__builtin_infl(), 0, 1},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(fcompare(c.left, c.right), c.result)
             << (double)c.left << " against " << (double)c.right;
+        EXPECT_EQ(fcompareinline(c.left, c.right), c.result)
+            << (double)c.left << " against " << (double)c.right << " in line";
+    }
 }
 
 TEST(Numbers, LogicalOperators) {

@@ -111,15 +111,17 @@ TEST(FileObject, OpenModesAndEof) {
 }
 
 // The lines ReadLine gives, and Position after each, until the empty text
-// at the end; file streams also check the kernel's offset.
+// at the end; a file stream's kernel offset is back at Position once
+// something else is to use it.
 std::vector<std::pair<std::string, int32_t>> lines(Descriptor* f, int32_t count) {
     std::vector<std::pair<std::string, int32_t>> out;
     for (int32_t k = 0; k < count; ++k) {
         curfilefn = f;
         std::string line = str(ReadLine(f));
         out.push_back({line, f->pos});
-        if (f->fd) EXPECT_EQ(lseek(f->fd, 0, SEEK_CUR), f->pos);
     }
+    filesync(f);
+    if (f->fd) EXPECT_EQ(lseek(f->fd, 0, SEEK_CUR), f->pos);
     return out;
 }
 
@@ -138,6 +140,9 @@ TEST(FileObject, ReadLineOnFileAndMemoryStreams) {
         {l224 + "\r\n", {{l224, 226}, {"", 226}}},
         {l300 + "\r\n" + l300, {{l300, 302}, {l300, 602}, {"", 602}}},
         {"", {{"", 0}}},
+        // Lines across the 8 KiB window read ahead, and "\r\n" split by it.
+        {std::string(8191, 'w') + "\r\n" + std::string(20000, 'v') + "\r\n",
+         {{std::string(8191, 'w'), 8193}, {std::string(20000, 'v'), 28195}, {"", 28195}}},
     };
     ScratchDir dir;
     for (const Case& c : cases) {
@@ -152,6 +157,42 @@ TEST(FileObject, ReadLineOnFileAndMemoryStreams) {
         EXPECT_EQ(lines(&m, (int32_t)c.expected.size()), c.expected) << "memory stream";
         EXPECT_EQ(workstr[WORK_LINE].loc[workstr[WORK_LINE].len], 0);
     }
+}
+
+// Whatever comes after ReadLine on a file stream finds the bytes at
+// Position, though the line reader has read ahead: Read, Position = n,
+// another object's lines, Write, LoadFromFile's taking the rest.
+TEST(FileObject, ReadLineThenOtherTransfers) {
+    ScratchDir dir;
+    std::string p = dir.file("f", "one\r\ntwo\r\nthree\r\nfour\r\n");
+    std::string q = dir.file("g", "gee\r\n");
+    Descriptor f{}, g{};
+    ASSERT_GT(open(&f, p, OPEN_READ), 0);
+    ASSERT_GT(open(&g, q, OPEN_READ), 0);
+    EXPECT_EQ(str(ReadLine(&f)), "one");
+    char two[3] = {};
+    EXPECT_EQ(Read(&f, two, 3), 3);
+    EXPECT_EQ(std::string(two, 3), "two");
+    EXPECT_EQ(f.pos, 8);
+    EXPECT_EQ(str(ReadLine(&f)), "");
+    EXPECT_EQ(str(ReadLine(&g)), "gee");
+    EXPECT_EQ(str(ReadLine(&f)), "three");
+    curfile = &f;
+    fileseek(5);
+    EXPECT_EQ(str(ReadLine(&f)), "two");
+    EXPECT_EQ(str(readstr(3, &f)), "thr");
+    EXPECT_EQ(str(ReadLine(&f)), "ee");
+    EXPECT_EQ(str(fileload(&f)), "four\r\n");
+    close(&f);
+    close(&g);
+
+    Descriptor w{};
+    ASSERT_GT(open(&w, p, 2), 0);
+    EXPECT_EQ(str(ReadLine(&w)), "one");
+    EXPECT_EQ(Write(&w, "TWO", 3), 3);
+    EXPECT_EQ(str(ReadLine(&w)), "");
+    close(&w);
+    EXPECT_EQ(dir.read("f"), "one\r\nTWO\r\nthree\r\nfour\r\n");
 }
 
 TEST(FileObject, CountedReads) {

@@ -54,19 +54,17 @@ class SyscallTest(unittest.TestCase):
             self.assertEqual(f.read(), b"new text")
         self.assertEqual(os.listdir(self.dir), ["out"])
 
-    def test_readline_reads_a_chunk_and_seeks_back(self):
-        # Three lines of 100 bytes: each line costs one read of up to 224
-        # bytes and one lseek to just after its line end.
+    def test_readline_reads_ahead_without_seeking(self):
+        # Three lines of 100 bytes come out of one read of the window,
+        # which never asks past the file's size; nothing seeks.
         line = b"y" * 98 + b"\r\n"
         p = self.path("lines", line * 3)
         calls, out = file_calls("lines", p)
         self.assertEqual(out, (b"y" * 98 + b"\r\n") * 3)
         names = [n for n, _ in calls]
-        self.assertEqual(names, ["open", "fstat"] + ["read", "_llseek" if "_llseek" in names else "lseek"] * 3)
+        self.assertEqual(names, ["open", "fstat", "read"])
         reads = [a[2] for n, a in calls if n == "read"]
-        self.assertEqual(reads, ["224", "200", "100"])
-        seeks = [a[1] for n, a in calls if n.endswith("lseek")]
-        self.assertEqual(seeks, ["100", "200", "300"])
+        self.assertEqual(reads, ["300"])
 
 
 if __name__ == "__main__":
