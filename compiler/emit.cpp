@@ -1016,7 +1016,9 @@ struct Emitter {
                 if (is(m, "SIZE")) return v + ".len";
                 if (is(m, "POSITION")) return v + ".pos";
                 if (is(m, "RAM")) return v + ".cap";
-                if (is(m, "HANDLE")) return v + ".fd";
+                // A stream ReadLine read ahead has its kernel offset put back
+                // at its position first, for what the handle is given to.
+                if (is(m, "HANDLE")) return objkind == Kind::File ? "(filesync(&" + v + "), " + v + ".fd)" : v + ".fd";
                 if (is(m, "EOF")) return "(curfilefn = &" + v + ", fileeof())";
                 // ReadLine is given its stream; it reads nothing through curfilefn.
                 if (is(m, "READLINE")) return "ReadLine(&" + v + ")";

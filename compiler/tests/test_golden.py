@@ -400,6 +400,10 @@ CASES = [
      "S2 = .1: FOR I = 1 TO 5 / S2 + 1: N = N + 1: NEXT I: PRINT N\n"
      "DIM K: K = 2.5: REDIM T(5): T(5) = .5: PRINT K; T(5)\n", (),
      b" 1.875  .3333333333333333 \r\n .300000011920929 \r\n 51 \r\n 2.5  .5 \r\n", 0),
+    # The handle of a stream ReadLine read ahead stands at the line's end for what it is given to
+    ("readline-handle-offset", "DECLARE FUNCTION lseek LIB \"libc.so.6\" (fd AS INTEGER, offset AS INTEGER, whence AS INTEGER)\n"
+     "OPEN \"t.txt\" FOR OUTPUT AS #1: PRINT #1, \"one\": PRINT #1, \"two\": CLOSE #1\n"
+     "DIM f AS FILE\nf.Open \"t.txt\", 0\nPRINT f.ReadLine; lseek(f.HANDLE, 0, 1)\n", (), b"one5\r\n", 0),
     ("classic-rem-prefix", "$LANG QB\nREMARKABLE: PRINT 1\nREM1 PRINT 2\nPRINT 3: REMEMBER\n", (), b" 3 \r\n", 0),
     ("classic-side-by-side", "$LANG QB\nK = 2\nPRINT K\"PLUS\"K\"IS\"K + K\n", (), b" 2 PLUS 2 IS 4 \r\n", 0),
     ("classic-date", "$LANG QB\nD$ = DATE$\nPRINT LEN(D$); MID$(D$, 3, 1); MID$(D$, 6, 1); VAL(RIGHT$(D$, 4)) > 2000\n", (),
