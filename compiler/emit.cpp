@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "tarnquil.h"
 
@@ -2423,39 +2424,58 @@ struct Emitter {
     std::set<std::string> mainlocals(const std::string& proctext) const {
         std::set<std::string> r;
         if (opt.module || trap.on) return r;
-        auto namechar = [](char ch) { return isalnum((unsigned char)ch) || ch == '_' || ch == '$'; };
-        // Where the name stands as a whole word in text: addressed, named.
-        auto uses = [&](const std::string& text, const std::string& name, bool& addressed) {
-            bool named = false;
-            for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
-                if (at && namechar(text[at - 1])) continue;
-                if (at + name.size() < text.size() && namechar(text[at + name.size()])) continue;
-                named = true;
-                if (at && text[at - 1] == '&') addressed = true;
-            }
-            return named;
+        // Each text is read once: the names of variables and hidden
+        // counters (v_..., tq...) standing in it as whole words, and those
+        // of them it takes the address of. Looking each candidate up in
+        // the whole text instead would cost the text's length per loop.
+        enum : uint8_t { InProcs = 1, InReturns = 2, InDecls = 4, Addressed = 8 };
+        std::unordered_map<std::string, uint8_t> seen;
+        auto namechar = [](char ch) {
+            return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '$';
         };
+        auto scan = [&](const std::string& text, uint8_t where) {
+            const size_t n = text.size();
+            for (size_t at = 0; at < n;) {
+                if (!namechar(text[at])) {
+                    ++at;
+                    continue;
+                }
+                size_t e = at;
+                while (e < n && namechar(text[e])) ++e;
+                const char c0 = text[at], c1 = e - at > 2 ? text[at + 1] : 0;
+                if ((c0 == 'v' && c1 == '_') || (c0 == 't' && c1 == 'q')) {
+                    uint8_t& f = seen[text.substr(at, e - at)];
+                    f |= where;
+                    if (where != InDecls && at && text[at - 1] == '&') f |= Addressed;
+                }
+                at = e;
+            }
+        };
+        scan(proctext, InProcs);
+        scan(returns.storage(), InReturns);
+        scan(decls, InDecls);
+        scan(body, 0);
+        auto flags = [&](const std::string& name) -> uint8_t {
+            auto it = seen.find(name);
+            return it == seen.end() ? 0 : it->second;
+        };
+        // Not named by a procedure's text or the results' storage, and its
+        // address taken nowhere.
         auto consider = [&](const std::string& name) {
-            bool addressed = false;
-            if (uses(proctext, name, addressed) || addressed) return;
-            if (uses(returns.storage(), name, addressed) || addressed) return;
-            uses(body, name, addressed);
-            if (!addressed) r.insert(name);
+            if (!(flags(name) & (InProcs | InReturns | Addressed))) r.insert(name);
         };
         for (const Variable& v : c.vars)
             if (!v.dims && v.kind == Kind::Int && v.name.find('.') == std::string::npos) {
                 // Named by a procedure's statics (a DEF FN's or a timer's) too.
-                bool addressed = false;
-                if (!uses(decls, slot(v.name), addressed)) consider(slot(v.name));
+                if (!(flags(slot(v.name)) & InDecls)) consider(slot(v.name));
             }
         for (size_t at = 0, end; (end = decls.find(";\n", at)) != std::string::npos; at = end + 2) {
-            const std::string decl = decls.substr(at, end - at);
-            for (const char* type : {"static int32_t tq", "static uint32_t tq", "static long double tq"})
-                if (decl.compare(0, strlen(type), type) == 0 && decl.find_first_of("[(", 0) == std::string::npos) {
-                    const std::string name = decl.substr(strlen(type) - 2);
-                    bool addressed = false;
-                    if (!uses(proctext, name, addressed)) consider(name);
-                }
+            for (const char* type : {"static int32_t tq", "static uint32_t tq", "static long double tq"}) {
+                const size_t len = strlen(type);
+                if (decls.compare(at, len, type) != 0) continue;
+                const std::string decl = decls.substr(at, end - at);
+                if (decl.find_first_of("[(", 0) == std::string::npos) consider(decl.substr(len - 2));
+            }
         }
         return r;
     }
