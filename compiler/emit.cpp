@@ -2485,14 +2485,30 @@ struct Emitter {
     // every statement is translated, so the texts are changed here.
     void boundszero(std::string& proctext) {
         if (opt.module) return;
+        // "arrayat<T>(&slot, " as its element access reads, for each such array.
+        std::set<std::string> zero;
         for (const Variable& v : c.vars) {
             if (v.dims != 1 || v.name.find('.') != std::string::npos || lowered.count(v.name)) continue;
             if (v.kind != Kind::Int && v.kind != Kind::Dbl && v.kind != Kind::Sng && v.kind != Kind::Str) continue;
-            const std::string from = std::string("arrayat<") + ctype(v.kind) + ">(&" + slot(v.name) + ", ";
-            const std::string to = std::string("arrayatzero<") + ctype(v.kind) + ">(&" + slot(v.name) + ", ";
-            for (std::string* text : {&body, &proctext})
-                for (size_t at = text->find(from); at != std::string::npos; at = text->find(from, at + to.size()))
-                    text->replace(at, from.size(), to);
+            zero.insert(std::string("arrayat<") + ctype(v.kind) + ">(&" + slot(v.name) + ", ");
+        }
+        if (zero.empty()) return;
+        // Each text read once, whatever the number of arrays.
+        static const std::string from = "arrayat<";
+        for (std::string* text : {&body, &proctext}) {
+            std::string out;
+            size_t done = 0;
+            for (size_t at = text->find(from); at != std::string::npos; at = text->find(from, at + from.size())) {
+                const size_t close = text->find(", ", at);
+                if (close == std::string::npos) break;
+                if (!zero.count(text->substr(at, close + 2 - at))) continue;
+                out.append(*text, done, at - done);
+                out += "arrayatzero<";
+                done = at + from.size();
+            }
+            if (done == 0) continue;
+            out.append(*text, done, std::string::npos);
+            *text = std::move(out);
         }
     }
 
