@@ -89,11 +89,6 @@ Block memalloc(int32_t bytes) {
         int32_t count = 1;
         while (count < n) {
             nextbit(w, bit);
-            // A whole clear word that the run still needs is 32 granules at once.
-            while (bit == 0 && n - count > 32 && w < end && *w == 0) {
-                count += 32;
-                ++w;
-            }
             if (w >= end) rterror(ERR_MEMORY);
             if (*w >> bit & 1) break;
             ++count;
@@ -112,11 +107,6 @@ Block memalloc(int32_t bytes) {
     w = runword;
     bit = runbit;
     for (int32_t i = 0; i < n; ++i) {
-        if (bit == 0 && n - i >= 32) {
-            *w++ = 0xFFFFFFFFu;
-            i += 31;
-            continue;
-        }
         *w |= 1u << bit;
         nextbit(w, bit);
     }
