@@ -486,6 +486,11 @@ struct Emitter {
             if (a.ty == Ty::Float || b.ty == Ty::Float) {
                 if ((a.ty == Ty::Int || a.ty == Ty::UInt || wideable(a)) && (b.ty == Ty::Int || b.ty == Ty::UInt || wideable(b)))
                     return "(int32_t)(" + wide(a) + " " + cppop(op) + " " + wide(b) + ")";
+                // An ordering is one test of the unit; equality keeps the
+                // three-way form, whose unordered case reads as equal.
+                const char* one = is(op, "<") ? "fbelow" : is(op, ">") ? "fabove" : is(op, ">=") ? "fnotbelow"
+                                : is(op, "<=") ? "fnotabove" : nullptr;
+                if (one) return "(int32_t)" + std::string(one) + "(" + f80(a) + ", " + f80(b) + ")";
                 return "(int32_t)(fcompareinline(" + f80(a) + ", " + f80(b) + ")" + fcmp(op) + ")";
             }
             if (a.ty == Ty::Int && b.ty == Ty::Int) return "(int32_t)(" + num(a) + " " + cppop(op) + " " + num(b) + ")";
