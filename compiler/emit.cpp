@@ -104,6 +104,9 @@ struct Emitter {
     };
     std::vector<ProcText> procs;
     const Proc* cur = nullptr;    // the procedure being translated
+    // The main body has a FOR or DO loop of its own: where such a program
+    // spends its time, so main() is made for speed.
+    bool mainloop = false;
     // Arrays some DIM or REDIM gives a lower bound other than 0, and those
     // passed to a procedure's array parameter, which may: the others'
     // elements are found without reading the bound.
@@ -2160,6 +2163,7 @@ struct Emitter {
     // whatever it does to the variable. The passes less one are counted in
     // an unsigned 32 bits, so that all 2^32 counts fit.
     void forstmt(const Stmt& s) {
+        if (!cur) mainloop = true;
         if (opt.classic) {
             classicfor(s);
             return;
@@ -2257,6 +2261,7 @@ struct Emitter {
     }
 
     void dostmt(const Stmt& s) {
+        if (!cur) mainloop = true;
         std::string c2;
         if (!s.parts().conds.empty()) {
             unit({s.parts().conds[0].get()});
@@ -2395,7 +2400,9 @@ struct Emitter {
         out += kept;
         out += proctext;
         if (opt.module) return out;
-        out += "\nint main() {\n";
+        // Loops of the main body run faster at O2 than at the smallest
+        // size, and a few bytes more; a body without loops runs once.
+        out += mainloop ? "\n__attribute__((optimize(\"O2\"))) int main() {\n" : "\nint main() {\n";
         for (const Variable& v : c.vars)
             if (locals.count(slot(v.name))) out += "    [[maybe_unused]] " + std::string(vartype(v)) + " " + slot(v.name) + "{};\n";
         out += mainhidden;
