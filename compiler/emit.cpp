@@ -105,6 +105,9 @@ struct Emitter {
     };
     std::vector<ProcText> procs;
     const Proc* cur = nullptr;    // the procedure being translated
+    // The main body has a FOR or DO loop of its own: where such a program
+    // spends its time, so main() is made for speed.
+    bool mainloop = false;
     // Arrays some DIM or REDIM gives a lower bound other than 0, and those
     // passed to a procedure's array parameter, which may: the others'
     // elements are found without reading the bound.
@@ -487,6 +490,11 @@ struct Emitter {
             if (a.ty == Ty::Float || b.ty == Ty::Float) {
                 if ((a.ty == Ty::Int || a.ty == Ty::UInt || wideable(a)) && (b.ty == Ty::Int || b.ty == Ty::UInt || wideable(b)))
                     return "(int32_t)(" + wide(a) + " " + cppop(op) + " " + wide(b) + ")";
+                // An ordering is one test of the unit; equality keeps the
+                // three-way form, whose unordered case reads as equal.
+                const char* one = is(op, "<") ? "fbelow" : is(op, ">") ? "fabove" : is(op, ">=") ? "fnotbelow"
+                                : is(op, "<=") ? "fnotabove" : nullptr;
+                if (one) return "(int32_t)" + std::string(one) + "(" + f80(a) + ", " + f80(b) + ")";
                 return "(int32_t)(fcompareinline(" + f80(a) + ", " + f80(b) + ")" + fcmp(op) + ")";
             }
             if (a.ty == Ty::Int && b.ty == Ty::Int) return "(int32_t)(" + num(a) + " " + cppop(op) + " " + num(b) + ")";
@@ -2156,6 +2164,7 @@ struct Emitter {
     // whatever it does to the variable. The passes less one are counted in
     // an unsigned 32 bits, so that all 2^32 counts fit.
     void forstmt(const Stmt& s) {
+        if (!cur) mainloop = true;
         if (opt.classic) {
             classicfor(s);
             return;
@@ -2253,6 +2262,7 @@ struct Emitter {
     }
 
     void dostmt(const Stmt& s) {
+        if (!cur) mainloop = true;
         std::string c2;
         if (!s.parts().conds.empty()) {
             unit({s.parts().conds[0].get()});
@@ -2391,7 +2401,9 @@ struct Emitter {
         out += kept;
         out += proctext;
         if (opt.module) return out;
-        out += "\nint main() {\n";
+        // Loops of the main body run faster at O2 than at the smallest
+        // size, and a few bytes more; a body without loops runs once.
+        out += mainloop ? "\n__attribute__((optimize(\"O2\"))) int main() {\n" : "\nint main() {\n";
         for (const Variable& v : c.vars)
             if (locals.count(slot(v.name))) out += "    [[maybe_unused]] " + std::string(vartype(v)) + " " + slot(v.name) + "{};\n";
         out += mainhidden;

@@ -36,6 +36,11 @@ CASES = [
      b"14 20 -6 4 2\r\n", 0),
     ("logic", "PRINT 1 < 2; 2 < 1; NOT 5; NOT 0; 6 AND 3; 6 OR 3; 6 XOR 3; 2.5 AND 3; NOT 0.4\n", (),
      b"100127521\r\n", 0),
+    # An unordered DOUBLE (a NaN) compares as equal: <= and >= hold, < and > do not.
+    ("double-compare-unordered", "DIM x AS DOUBLE, z AS DOUBLE, y AS DOUBLE\nx = z / z: y = 1\n"
+     "PRINT x < y; x > y; x <= y; x >= y; x = y; x <> y; \" \"; y < 2; y > 2; y <= 1; y >= 1.5\n"
+     "IF x <= y THEN PRINT \"le\";\nIF x >= y THEN PRINT \"ge\";\nIF x < y THEN PRINT \"lt\";\n"
+     "IF x > y THEN PRINT \"gt\";\nPRINT\n", (), b"001110 1010\r\nlege\r\n", 0),
     # Faithful translations that a C++ compiler would warn about, built without a word.
     ("conditions-of-any-shape", "defint i\ni = 3\nIF i = i THEN PRINT \"t\";\nIF i * 2 THEN PRINT \"p\";\n"
      "WHILE i * 0: WEND\nIF NOT i * 0 THEN PRINT \"n\";\nPRINT (i = i) + (i <> i); a$ = a$\n", (), b"tpn11\r\n", 0),

@@ -1,6 +1,6 @@
 // arraydimension: DIM and REDIM of compiled code. arraydim keeps a buffer
 // that is large enough without clearing it, so what must read as zero is
-// cleared here.
+// cleared here, unless the buffer is new.
 #include "arrays.h"
 #include "heap.h"
 
@@ -14,6 +14,10 @@ void arraydimension(ArrayRecord* a, int32_t dims, const int32_t* bounds, int32_t
     }
     a->S[0] = size;
     int32_t was = a->len < 0 || !keep ? 0 : a->len;
+    char* before = a->base;
     arraydim(a, keep);
+    // A buffer arraydim took afresh is zero already (memalloc clears what
+    // it hands out); one it kept may hold the elements of before.
+    if (!keep && a->base != before) return;
     if (a->len > was) memfill(a->loc + was, a->len - was, 0);
 }

@@ -36,18 +36,21 @@ void heapcreate() {
     memfill(heapbase(), first, 0);
 }
 
-// mremap without leave to move: every block keeps its address. Where the
-// kernel (or an emulator keeping the address space reserved) will not
-// stretch the mapping, the missing pages are asked for right at its end;
-// anywhere else is a failure, never a moved heap.
+// Growth never moves the heap: every block keeps its address. The missing
+// pages are asked for right at the mapping's end first (a new mapping
+// there costs the same at any size, where an emulator may take time in
+// proportion to the bytes an mremap adds); where that address is taken,
+// mremap without leave to move stretches the mapping, and anything else is
+// a failure.
 void heapgrow(char* blockend) {
     uint32_t base = (uint32_t)(uintptr_t)heapbase();
     uint32_t oldlen = (uint32_t)(heapend - heapbase());
     uint32_t newlen = (((uint32_t)(uintptr_t)blockend + 4096) & ~4095u) - base;
-    int32_t r = sys_mremap(heapbase(), oldlen, newlen, 0);
-    if (syserr(r)) {
-        int32_t more[6] = {(int32_t)(base + oldlen), (int32_t)(newlen - oldlen), 7, 0x22, 0, 0};
-        if (sys_mmap(more) != more[0]) rterror(ERR_MEMORY);
+    int32_t more[6] = {(int32_t)(base + oldlen), (int32_t)(newlen - oldlen), 7, 0x22, 0, 0};
+    int32_t r = sys_mmap(more);
+    if (r != more[0]) {
+        if (!syserr(r)) syscall2(SYS_munmap, r, more[1]);
+        if (syserr(sys_mremap(heapbase(), oldlen, newlen, 0))) rterror(ERR_MEMORY);
     }
     heapend = heapbase() + newlen;
 }
@@ -96,6 +99,9 @@ Block memalloc(int32_t bytes) {
 
     char* addr = heapaddr(runword, runbit);
     int32_t size = n * 256;
+    // Pages past the mapped end come from the kernel zeroed and were never
+    // handed out: only the part of the block below that end is cleared.
+    char* fresh = heapend;
     if ((uintptr_t)addr + (uint32_t)size > (uintptr_t)heapend) heapgrow(addr + size);
 
     w = runword;
@@ -104,7 +110,7 @@ Block memalloc(int32_t bytes) {
         *w |= 1u << bit;
         nextbit(w, bit);
     }
-    memfill(addr, size, 0);
+    if (addr < fresh) memfill(addr, fresh - addr < size ? (int32_t)(fresh - addr) : size, 0);
     lastblock = addr;
     lastsize = size;
     return {addr, size};

@@ -48,6 +48,13 @@ int32_t fcompare(long double left, long double right);
 __attribute__((always_inline)) inline int32_t fcompareinline(long double left, long double right) {
     return left < right ? 1 : left > right ? -1 : 0;
 }
+// The orderings one test of the unit answers, with the same meaning for
+// unordered operands (no < and no >): fcompareinline(l, r) == 1, == -1,
+// != 1 and != -1.
+__attribute__((always_inline)) inline bool fbelow(long double left, long double right) { return left < right; }
+__attribute__((always_inline)) inline bool fabove(long double left, long double right) { return left > right; }
+__attribute__((always_inline)) inline bool fnotbelow(long double left, long double right) { return !(left < right); }
+__attribute__((always_inline)) inline bool fnotabove(long double left, long double right) { return !(left > right); }
 long double AND(long double a, long double b);
 long double OR(long double a, long double b);
 long double XOR(long double a, long double b);

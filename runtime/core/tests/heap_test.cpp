@@ -87,6 +87,22 @@ TEST(Heap, FirstFitReusesAReleasedBlockZeroFilled) {
     });
 }
 
+// A reused block that runs past the mapped end: the old part is cleared,
+// the new pages are the kernel's zeros. Runs of whole bitmap words too.
+TEST(Heap, ReuseAcrossTheMappedEndIsZeroFilled) {
+    IN_FRESH_HEAP({
+        Block a = memalloc(4096 * 3);
+        memfill(a.addr, a.size, 0x5A);
+        release(a.addr, a.size);
+        Block big = memalloc(256 * 100);  // four bitmap words and more
+        EXPECT_EQ(big.addr, a.addr);
+        EXPECT_TRUE(allzero(big.addr, big.size));
+        EXPECT_GE(heapend, big.addr + big.size);
+        Block next = memalloc(256);
+        EXPECT_EQ(next.addr, big.addr + big.size);
+    });
+}
+
 TEST(Heap, FirstFitSkipsHolesTooSmall) {
     IN_FRESH_HEAP({
         Block a = memalloc(256);
