@@ -84,13 +84,17 @@ inline int32_t narrow32(int64_t x) { return x == (int32_t)x ? (int32_t)x : INT32
 
 // The same for one sum, difference or product of two integers, in fewer
 // instructions than the 64-bit form.
+// The overflow of a sum or difference is read from the sign bits, not from
+// the processor's overflow flag: the same few instructions natively, where
+// an emulator (qemu-i386) computes that flag for cmovo or jo at many times
+// the cost of the sum.
 inline int32_t add32(int32_t a, int32_t b) {
-    int32_t r;
-    return __builtin_add_overflow(a, b, &r) ? INT32_MIN : r;
+    const int32_t r = (int32_t)((uint32_t)a + (uint32_t)b);
+    return ((a ^ r) & (b ^ r)) < 0 ? INT32_MIN : r;
 }
 inline int32_t sub32(int32_t a, int32_t b) {
-    int32_t r;
-    return __builtin_sub_overflow(a, b, &r) ? INT32_MIN : r;
+    const int32_t r = (int32_t)((uint32_t)a - (uint32_t)b);
+    return ((a ^ b) & (a ^ r)) < 0 ? INT32_MIN : r;
 }
 inline int32_t mul32(int32_t a, int32_t b) {
     int32_t r;

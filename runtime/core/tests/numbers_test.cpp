@@ -190,6 +190,28 @@ TEST(Numbers, Fcompare) {
     }
 }
 
+// A sum or difference outside 32 bits is INT32_MIN, the store rule's mark;
+// one just inside is itself.
+TEST(Numbers, SumsAndDifferencesOfIntegers) {
+    struct Case {
+        int32_t a, b, sum, difference;
+    } cases[] = {
+        {INT32_MAX, 1, INT32_MIN, INT32_MAX - 1},
+        {INT32_MAX, -1, INT32_MAX - 1, INT32_MIN},
+        {INT32_MIN, -1, INT32_MIN, INT32_MIN + 1},
+        {INT32_MIN, 1, INT32_MIN + 1, INT32_MIN},
+        {0, INT32_MIN, INT32_MIN, INT32_MIN},
+        {-1, INT32_MIN, INT32_MIN, INT32_MAX},
+        {INT32_MAX, INT32_MAX, INT32_MIN, 0},
+        {INT32_MIN, INT32_MIN, INT32_MIN, 0},
+        {-5, 3, -2, -8},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(add32(c.a, c.b), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ(sub32(c.a, c.b), c.difference) << c.a << " - " << c.b;
+    }
+}
+
 TEST(Numbers, LogicalOperators) {
     struct Case {
         long double (*op)(long double, long double);
