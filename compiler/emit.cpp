@@ -306,8 +306,12 @@ struct Emitter {
     std::string store(Kind k, const Expr& v) {
         if (k == Kind::Int) return i32(v);
         if (k == Kind::Dbl) return "(double)" + f80(v);
+        return single(f80(v));
+    }
+    // A floating value as a SINGLE holds it, rounded where it is stored.
+    std::string single(const std::string& x) {
         includes.insert("core/numbers.h");
-        return "fsingle(" + f80(v) + ")";
+        return "fsingle(" + x + ")";
     }
 
     // ------------------------------------------------------------ records
@@ -1187,10 +1191,8 @@ struct Emitter {
                 } else if (s.k == Stmt::LineInput) line("LINEINPUT(" + prompt + ", &" + place(t) + ");");
                 else if (t.ty == Ty::Str) line("INPUT(" + prompt + ", &" + place(t) + ");");
                 else if (t.ty == Ty::Int) line(place(t) + " = fround(INPUTNUM(" + prompt + "));");
-                else if (t.objkind == Kind::Sng) {
-                    includes.insert("core/numbers.h");
-                    line(place(t) + " = fsingle(INPUTNUM(" + prompt + "));");
-                } else line(place(t) + " = (double)INPUTNUM(" + prompt + ");");
+                else if (t.objkind == Kind::Sng) line(place(t) + " = " + single("INPUTNUM(" + prompt + ")") + ";");
+                else line(place(t) + " = (double)INPUTNUM(" + prompt + ");");
                 // The line typed ends where the program's output stood.
                 if (opt.columns) line("outcolumn = 0;");
                 break;
@@ -2064,10 +2066,8 @@ struct Emitter {
             unit({}, &a->args);
             if (a->ty == Ty::Str) line("READTEXT(&" + place(*a) + ");");
             else if (a->ty == Ty::Int) line(place(*a) + " = fround(READNUM());");
-            else if (a->objkind == Kind::Sng) {
-                includes.insert("core/numbers.h");
-                line(place(*a) + " = fsingle(READNUM());");
-            } else line(place(*a) + " = (double)READNUM();");
+            else if (a->objkind == Kind::Sng) line(place(*a) + " = " + single("READNUM()") + ";");
+            else line(place(*a) + " = (double)READNUM();");
         }
     }
 
@@ -2254,8 +2254,8 @@ struct Emitter {
         line("while (" + step + " >= 0 ? (long double)" + v + " <= " + end + " : (long double)" + v + " >= " + end + ") {");
         ++depth;
         block(s.parts().blocks[0]);
-        const std::string next = "((long double)" + v + " + " + step + ")";
-        line(v + " = " + (integer ? "fround" + next : t.objkind == Kind::Sng ? "fsingle" + next : "(double)" + next) + ";");
+        const std::string sum = "(long double)" + v + " + " + step;
+        line(v + " = " + (integer ? "fround(" + sum + ")" : t.objkind == Kind::Sng ? single(sum) : "(double)(" + sum + ")") + ";");
         --depth;
         line("}");
         if (exits.count(s.loopid)) body += "tqX" + n + ":;\n";
@@ -2538,10 +2538,11 @@ struct Emitter {
             // Its variables as locals, and what each way out gives back:
             // the buffers of its texts and arrays. A text result moves to a
             // static of the procedure, where the caller reads it.
-            std::string locals, out, names;
+            std::string locals, out;
+            std::vector<std::string> names;  // every variable of the call
             for (const Variable& v : c.vars)
                 if (percallvar(v) && v.name.compare(0, p.name.size() + 1, p.name + ".") == 0) {
-                    names += slot(v.name) + " ";
+                    names.push_back(slot(v.name));
                     if (!v.dims && (v.kind == Kind::Rec || v.kind == Kind::Fix)) {
                         // A record's bytes, or a record parameter's address.
                         locals += v.name.find('*') != std::string::npos
@@ -2560,7 +2561,7 @@ struct Emitter {
                 locals += "    [[maybe_unused]] " + decl + "{};\n";
                 if (decl.compare(0, 11, "Descriptor ") == 0) out += "buffree(&" + decl.substr(11) + "); ";
                 const std::string name = decl.substr(decl.rfind(' ') + 1);
-                names += name.substr(0, name.find('[')) + " ";
+                names.push_back(name.substr(0, name.find('[')));
             }
             // An error comes back to the handler through trapsave, as
             // longjmp would: a variable of the call kept in a register
@@ -2568,8 +2569,7 @@ struct Emitter {
             // away, so that it lives in memory across every call, the one
             // that fails included.
             if (p.traps)
-                for (size_t at = 0, end; (end = names.find(' ', at)) != std::string::npos; at = end + 1)
-                    locals += "    __asm__ volatile(\"\" : : \"r\"(&" + names.substr(at, end - at) + "));\n";
+                for (const std::string& name : names) locals += "    __asm__ volatile(\"\" : : \"r\"(&" + name + "));\n";
             if (c.recursive.count(p.name)) {
                 includes.insert("errors/stackcheck.h");
                 locals += "    stackcheck();\n";
