@@ -111,10 +111,14 @@ TEST(Clock, TimeAndDateTextsShowTheClock) {
     struct timeval tv;
     struct timezone tz;
     for (int attempt = 0; attempt < 5; ++attempt) {
+        // The texts read the kernel's seconds, which may lag the finer clock
+        // of gettimeofday at a second's turn: the same seconds before and
+        // after them are the ones they show.
         gettimeofday(&tv, &tz);
+        const time_t before = time(nullptr);
         const std::string shown_time = str(TIME$()), shown_date = str(DATE$());
-        if (time(nullptr) != tv.tv_sec) continue;
-        const time_t local = tv.tv_sec - tz.tz_minuteswest * 60;
+        if (time(nullptr) != before) continue;
+        const time_t local = before - tz.tz_minuteswest * 60;
         struct tm tm;
         gmtime_r(&local, &tm);
         char expect_time[16], expect_date[16];
